@@ -1,0 +1,104 @@
+// TBitmap: a device-independent bitmap in any of the platform's pixel formats, with a
+// colour table where the format is indexed, and a canvas that draws on it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/graphics/Graphic.h"
+
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+enum TTransparentMode { tmAuto, tmFixed };
+
+int BitsPerPixel(TPixelFormat format);  // pfDevice is 32 bits here
+// Bytes of one stored row: rows are padded to whole 32-bit words.
+int BytesPerScanline(int width, int bitsPerPixel);
+
+class TBitmapCanvas;
+
+class TBitmap : public TGraphic {
+ public:
+  TBitmap();
+  TBitmap(int width, int height, TPixelFormat format = pfDevice);
+  ~TBitmap() override;
+
+  TCanvas* Canvas();
+  void SetWidth(int value) override;
+  void SetHeight(int value) override;
+  // New area takes the canvas brush colour; kept pixels stay.
+  void SetSize(int width, int height);
+
+  TPixelFormat PixelFormat() const { return FPixelFormat; }
+  // Converts the pixels into the new format (to the nearest colour of the new palette).
+  void SetPixelFormat(TPixelFormat value);
+  bool Monochrome() const;
+  void SetMonochrome(bool value);
+
+  // The colour table of an indexed format (2, 16 or 256 entries), empty otherwise.
+  const std::vector<TRGBQuad>& Colors() const { return FColors; }
+  void SetColors(const std::vector<TRGBQuad>& colors);
+  // The palette handle belongs to the bitmap. SetPalette takes the handle over.
+  void SetPalette(HPALETTE value) override;
+  HPALETTE ReleasePalette();  // the caller owns the returned handle
+
+  // A row of pixels in the bitmap's own format, top row first.
+  void* ScanLine(int row);
+  const void* ScanLine(int row) const;
+  int RowBytes() const;
+
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor value);  // makes the mode tmFixed
+  TTransparentMode TransparentMode() const { return FTransparentMode; }
+  void SetTransparentMode(TTransparentMode value);
+
+  void Assign(TPersistent* Source) override;  // deep copy, palette included
+  void LoadFromStream(TStream* stream) override;  // BMP
+  void SaveToStream(TStream* stream) override;    // BMP
+  void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
+  void SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) override;
+  // An embedded resource of the program ("HG"); EResNotFound when there is none.
+  void LoadFromResourceName(const String& name);
+
+  void Dormant() {}
+  void FreeImage() {}
+
+  // The colour of one pixel, whatever the format (for readers and tests).
+  TColor PixelColor(int x, int y) const;
+
+ protected:
+  void Draw(TCanvas* canvas, const TRect& rect) override;
+  bool GetEmpty() const override;
+  int GetWidth() const override { return FWidth; }
+  int GetHeight() const override { return FHeight; }
+  HPALETTE GetPalette() const override;
+  void Changed(TObject* Sender) override;
+
+ private:
+  friend class TBitmapCanvas;
+  friend struct TBitmapAccess;
+  TSurface* DrawingSurface();
+  void SyncStorageFromSurface() const;
+  void Resize(int width, int height, bool fillWithBrush);
+  void ConvertFormat(TPixelFormat format);
+
+  int FWidth = 0;
+  int FHeight = 0;
+  TPixelFormat FPixelFormat = pfDevice;
+  TTransparentMode FTransparentMode = tmAuto;
+  TColor FTransparentColor = clDefault;
+  std::vector<TRGBQuad> FColors;
+  mutable std::vector<Byte> FStorage;  // rows in the pixel format, 4-byte aligned
+  // Formats other than 32 bits draw on a 32-bit copy that is written back when
+  // the stored rows are next read.
+  mutable std::vector<std::uint32_t> FSurfacePixels;
+  mutable bool FSurfaceCurrent = false;  // the copy holds the newest pixels
+  mutable bool FStorageCurrent = true;   // the stored rows hold the newest pixels
+  TSurface FSurface;
+  mutable HPALETTE FPalette = nullptr;
+  std::unique_ptr<TBitmapCanvas> FCanvas;
+};
+
+class EResNotFound : public Exception {
+ public:
+  using Exception::Exception;
+};

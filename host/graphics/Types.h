@@ -1,0 +1,91 @@
+// Basic types of the host toolkit: strings, integers, points, rectangles, the root
+// object, exceptions and the notify event. Everything above the host speaks these.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+using String = std::string;  // UTF-8
+using Byte = std::uint8_t;
+using Word = std::uint16_t;
+using DWORD = std::uint32_t;
+using Cardinal = std::uint32_t;
+using Integer = std::int32_t;
+using UINT = std::uint32_t;
+using LongInt = std::int32_t;
+using Int64 = std::int64_t;
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+  friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+// Rectangles are half open: [Left, Right) x [Top, Bottom).
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  TPoint TopLeft() const { return {Left, Top}; }
+  TPoint BottomRight() const { return {Right, Bottom}; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+inline TPoint Point(int x, int y) { return {x, y}; }
+inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Bounds(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
+
+// The rectangle helpers of the platform, with its conventions.
+void SetRect(TRect& r, int left, int top, int right, int bottom);
+void SetRectEmpty(TRect& r);
+void OffsetRect(TRect& r, int dx, int dy);
+void InflateRect(TRect& r, int dx, int dy);
+bool IntersectRect(TRect& dst, const TRect& a, const TRect& b);  // false (and empty) if disjoint
+bool UnionRect(TRect& dst, const TRect& a, const TRect& b);
+bool PtInRect(const TRect& r, const TPoint& p);
+bool IsRectEmpty(const TRect& r);
+bool EqualRect(const TRect& a, const TRect& b);
+
+int MulDiv(int number, int numerator, int denominator);  // rounded, -1 on division by zero
+
+// The root of the class tree; polymorphic so that `dynamic_cast` serves as `is` and `as`.
+class TObject {
+ public:
+  virtual ~TObject() = default;
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// The toolkit's exception root: a message and nothing else.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const String& message) : std::runtime_error(message) {}
+  String Message() const { return what(); }
+};
+
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian packages), then configures and builds.
+# Sourced by ./run and ./test; BUILD_DIR and TOLVEX_EXTRA_PACKAGES may be set.
+set -euo pipefail
+
+TOLVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$TOLVEX_ROOT/build}"
+
+TOLVEX_PACKAGES=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-blankenburg
+  xvfb xdotool imagemagick
+)
+
+missing_packages() {
+  local p
+  for p in "${TOLVEX_PACKAGES[@]}" ${TOLVEX_EXTRA_PACKAGES:-}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+
+install_packages() {
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  local sudo=""
+  if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+build_tolvex() {
+  local werror=OFF
+  [ "${CI:-}" = "true" ] && werror=ON
+  cmake -S "$TOLVEX_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTOLVEX_WERROR="$werror" >/dev/null
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
