@@ -89,3 +89,7 @@ class EOutOfResources : public Exception {
  public:
   using Exception::Exception;
 };
+
+// Horizontal alignment of text (right comes before centre) and its vertical layout.
+enum TAlignment : Byte { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+enum TTextLayout : Byte { tlTop = 0, tlCenter = 1, tlBottom = 2 };
