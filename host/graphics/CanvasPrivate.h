@@ -48,8 +48,13 @@ inline std::uint32_t CombinePen(TPenMode mode, std::uint32_t pen, std::uint32_t 
 
 // The state a device context keeps besides pen, brush and font.
 struct TCanvas::TDrawState {
-  TRect DeviceClip;  // what the owner lets the canvas touch, in surface coordinates
-  TRect Clip;        // DeviceClip narrowed by the clip stack, in surface coordinates
+  // All clips are in surface coordinates. The effective Clip of an operation is the
+  // surface narrowed by the owner's device clip and by the user clip.
+  bool HasDeviceClip = false;
+  TRect DeviceClip;  // what the owner lets the canvas touch
+  bool HasUserClip = false;
+  TRect UserClip;    // IntersectClipRect and friends
+  TRect Clip;        // set by TDrawScope for the operation under way
   TColor BkColor = clWhite;
   TColor TextColor = clBlack;
   // Pen, brush and font are selected lazily, as the platform's canvas does: a
@@ -60,7 +65,8 @@ struct TCanvas::TDrawState {
   bool FontSelected = false;
 
   struct TSaved {
-    TRect Clip;
+    bool HasUserClip;
+    TRect UserClip;
     int BkMode;
     TColor BkColor;
     TColor TextColor;
@@ -90,7 +96,8 @@ struct TCanvasAccess {
 // surface or the clip is empty; then the operation draws nothing.
 class TDrawScope {
  public:
-  enum : unsigned { kPen = 1, kBrush = 2, kFont = 4 };
+  // kRead: the operation only reads pixels, so the owner hears of no change.
+  enum : unsigned { kPen = 1, kBrush = 2, kFont = 4, kRead = 8 };
   TDrawScope(TCanvas& canvas, unsigned needs);
   ~TDrawScope();
   bool Ok() const { return FSurface != nullptr && !FState.Clip.IsEmpty(); }
@@ -105,7 +112,11 @@ class TDrawScope {
   TCanvas& FCanvas;
   TCanvas::TDrawState& FState;
   TSurface* FSurface;
+  bool FChanging;
 };
+
+// The effective clip of `state` on `surface`, in surface coordinates.
+TRect EffectiveClip(const TCanvas::TDrawState& state, const TSurface& surface);
 
 // Pixel writers in surface coordinates, clipped to `clip`.
 void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pixel);
@@ -130,3 +141,8 @@ void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase)
 // Wide pens and curved shapes are rasterised as coverage (no antialiasing) and then
 // combined with the surface through the pen mode. Implemented in CanvasShapes.cpp.
 void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool closed);
+
+// Copies like StretchBlt with SRCCOPY but leaves out the source pixels of colour
+// `transparent`: how transparent bitmaps draw.
+bool TransparentStretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx,
+                           int sy, int sw, int sh, TColor transparent);

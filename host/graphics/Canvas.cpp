@@ -1,0 +1,458 @@
+// TCanvas: device context state, clipping, one-pixel lines, rectangles, fills, pixels.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "host/graphics/CanvasPrivate.h"
+
+// --- selection of the drawing tools ---
+
+void TCanvasAccess::RequirePen(TCanvas& c) { c.DrawState().PenSelected = true; }
+
+void TCanvasAccess::RequireBrush(TCanvas& c) {
+  auto& state = c.DrawState();
+  if (state.BrushSelected) return;
+  // Selecting a brush sets the background from it, as the platform's canvas does.
+  state.BkColor = c.Brush()->Color();
+  c.FBkMode = c.Brush()->Style() == bsClear ? TRANSPARENT : OPAQUE;
+  state.BrushSelected = true;
+}
+
+void TCanvasAccess::RequireFont(TCanvas& c) {
+  auto& state = c.DrawState();
+  if (state.FontSelected) return;
+  state.TextColor = c.Font()->Color();
+  state.FontSelected = true;
+}
+
+// --- TCanvas ---
+
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()),
+      FBrush(std::make_unique<TBrush>()),
+      FFont(std::make_unique<TFont>()),
+      FState(std::make_unique<TDrawState>()) {
+  FPen->OnChange = [this](TObject*) { FState->PenSelected = false; };
+  FBrush->OnChange = [this](TObject*) { FState->BrushSelected = false; };
+  FFont->OnChange = [this](TObject*) { FState->FontSelected = false; };
+}
+
+TCanvas::~TCanvas() = default;
+
+TCanvas::TDrawState& TCanvas::DrawState() { return *FState; }
+
+HDC TCanvas::Handle() {
+  TCanvasAccess::RequirePen(*this);
+  TCanvasAccess::RequireBrush(*this);
+  TCanvasAccess::RequireFont(*this);
+  return this;
+}
+
+bool TCanvas::HandleAllocated() { return AcquireSurface() != nullptr; }
+
+void TCanvas::SetDeviceClip(const TRect& clip) {
+  FState->HasDeviceClip = true;
+  FState->DeviceClip = clip;
+}
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+TRect EffectiveClip(const TCanvas::TDrawState& state, const TSurface& surface) {
+  TRect clip{0, 0, surface.Width, surface.Height};
+  if (state.HasDeviceClip) IntersectRect(clip, clip, state.DeviceClip);
+  if (state.HasUserClip) IntersectRect(clip, clip, state.UserClip);
+  return clip;
+}
+
+TDrawScope::TDrawScope(TCanvas& canvas, unsigned needs)
+    : FCanvas(canvas), FState(TCanvasAccess::State(canvas)), FSurface(nullptr), FChanging(false) {
+  if (needs & kPen) TCanvasAccess::RequirePen(canvas);
+  if (needs & kBrush) TCanvasAccess::RequireBrush(canvas);
+  if (needs & kFont) TCanvasAccess::RequireFont(canvas);
+  FSurface = TCanvasAccess::Surface(canvas);
+  if (FSurface == nullptr || FSurface->Bits == nullptr) {
+    FSurface = nullptr;
+    FState.Clip = {};
+    return;
+  }
+  FState.Clip = EffectiveClip(FState, *FSurface);
+  if (!(needs & kRead)) {
+    FChanging = true;
+    TCanvasAccess::Changing(canvas);
+  }
+}
+
+TDrawScope::~TDrawScope() {
+  if (FChanging) TCanvasAccess::Changed(FCanvas);
+}
+
+// --- pixel writers ---
+
+void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pixel) {
+  if (y < clip.Top || y >= clip.Bottom) return;
+  x0 = std::max(x0, clip.Left);
+  x1 = std::min(x1, clip.Right);
+  if (x0 >= x1) return;
+  std::fill(s.Row(y) + x0, s.Row(y) + x1, pixel);
+}
+
+void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel) {
+  if (!IntersectRect(box, box, clip)) return;
+  const int n = box.Width();
+  for (int y = box.Top; y < box.Bottom; ++y) std::fill_n(s.Row(y) + box.Left, n, pixel);
+}
+
+void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pen,
+             TPenMode mode) {
+  if (mode == pmCopy) return FillSpan(s, clip, y, x0, x1, pen);
+  if (y < clip.Top || y >= clip.Bottom) return;
+  x0 = std::max(x0, clip.Left);
+  x1 = std::min(x1, clip.Right);
+  std::uint32_t* row = s.Row(y);
+  for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+}
+
+std::span<const int> DashPattern(TPenStyle style) {
+  // On and off run lengths of the platform's cosmetic pen styles.
+  static constexpr std::array<int, 2> dash{18, 6};
+  static constexpr std::array<int, 2> dot{3, 3};
+  static constexpr std::array<int, 4> dashDot{9, 6, 3, 6};
+  static constexpr std::array<int, 6> dashDotDot{9, 3, 3, 3, 3, 3};
+  switch (style) {
+    case psDash: return dash;
+    case psDot: return dot;
+    case psDashDot: return dashDot;
+    case psDashDotDot: return dashDotDot;
+    default: return {};
+  }
+}
+
+namespace {
+
+// Whether step `phase` of a dash pattern is drawn with the pen (else it is a gap).
+bool DashOn(std::span<const int> pattern, int phase) {
+  int total = 0;
+  for (int n : pattern) total += n;
+  phase %= total;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (phase < pattern[i]) return i % 2 == 0;
+    phase -= pattern[i];
+  }
+  return true;
+}
+
+}  // namespace
+
+void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase) {
+  TCanvas& canvas = scope.Canvas();
+  TSurface& s = scope.Surface();
+  const TRect& clip = scope.Clip();
+  const TPen* pen = canvas.Pen();
+  const TPenMode mode = pen->Mode();
+  const std::uint32_t penPixel = ColorToPixel(pen->Color());
+  const auto pattern = DashPattern(pen->Style());
+  const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+  const int steps = std::max(dx, dy);  // the last point is left out
+  if (steps == 0) return;
+
+  if (pattern.empty()) {
+    if (dy == 0) {  // horizontal runs are the common case: one span
+      const int a = x0 < x1 ? x0 : x1 + 1, b = x0 < x1 ? x1 : x0 + 1;
+      PenSpan(s, clip, y0, a, b, penPixel, mode);
+      return;
+    }
+    if (dx == 0) {
+      if (x0 < clip.Left || x0 >= clip.Right) return;
+      const int a = std::max(y0 < y1 ? y0 : y1 + 1, clip.Top);
+      const int b = std::min(y0 < y1 ? y1 : y0 + 1, clip.Bottom);
+      for (int y = a; y < b; ++y) {
+        std::uint32_t& d = s.Row(y)[x0];
+        d = CombinePen(mode, penPixel, d);
+      }
+      return;
+    }
+  }
+
+  const bool opaqueGaps = canvas.BkMode() == OPAQUE;
+  const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx - dy;
+  int x = x0, y = y0;
+  for (int i = 0; i < steps; ++i) {
+    if (pattern.empty() || DashOn(pattern, dashPhase + i))
+      PenPixel(s, clip, x, y, penPixel, mode);
+    else if (opaqueGaps)
+      PenPixel(s, clip, x, y, gapPixel, mode);
+    const int e2 = 2 * err;
+    if (e2 > -dy) {
+      err -= dy;
+      x += sx;
+    }
+    if (e2 < dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  dashPhase += steps;
+}
+
+namespace {
+
+// Draws the pen along surface-coordinate points, the last point left out.
+void StrokeOpen(TDrawScope& scope, std::span<const TPoint> points) {
+  const TPen* pen = scope.Canvas().Pen();
+  if (pen->Style() == psClear || points.size() < 2) return;
+  if (pen->Width() > 1) return WidePolyline(scope, points, false);
+  int phase = 0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    ThinLine(scope, points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, phase);
+}
+
+TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y + c.Origin().Y}; }
+
+}  // namespace
+
+void TCanvas::MoveTo(int x, int y) {
+  FPenPos = {x, y};
+  auto& state = *FState;
+  if (state.PathOpen) state.Path.moveTo(x + FOrigin.X, y + FOrigin.Y);
+}
+
+void TCanvas::LineTo(int x, int y) {
+  TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
+  const TPoint from = ToSurface(*this, FPenPos.X, FPenPos.Y), to = ToSurface(*this, x, y);
+  FPenPos = {x, y};
+  if (scope.Recording()) {
+    if (scope.State().Path.elementCount() == 0) scope.State().Path.moveTo(from.X, from.Y);
+    scope.State().Path.lineTo(to.X, to.Y);
+    return;
+  }
+  if (!scope.Ok()) return;
+  const TPoint line[2] = {from, to};
+  StrokeOpen(scope, line);
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  if (points.empty()) return;
+  TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
+  std::vector<TPoint> surfacePoints;
+  surfacePoints.reserve(points.size());
+  for (const TPoint& p : points) surfacePoints.push_back(ToSurface(*this, p.X, p.Y));
+  if (scope.Recording()) {
+    auto& path = scope.State().Path;
+    path.moveTo(surfacePoints[0].X, surfacePoints[0].Y);
+    for (std::size_t i = 1; i < surfacePoints.size(); ++i)
+      path.lineTo(surfacePoints[i].X, surfacePoints[i].Y);
+    return;
+  }
+  if (!scope.Ok()) return;
+  StrokeOpen(scope, surfacePoints);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
+  if (scope.Recording()) {
+    scope.State().Path.addRect(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1);
+    return;
+  }
+  if (!scope.Ok()) return;
+  TSurface& s = scope.Surface();
+  const TRect& clip = scope.Clip();
+  const TRect box{x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y};
+  const bool noPen = FPen->Style() == psClear;
+  const int w = noPen ? 0 : std::max(1, FPen->Width());
+
+  if (FBrush->Style() != bsClear) {
+    TRect inside = box;
+    if (noPen) {  // without a pen the platform fills one pixel less on the right and bottom
+      --inside.Right;
+      --inside.Bottom;
+    } else {
+      InflateRect(inside, -1, -1);  // a wide pen is drawn over the fill afterwards
+    }
+    FillBox(s, clip, inside, ColorToPixel(FBrush->Color()));
+  }
+  if (noPen || box.IsEmpty()) return;
+
+  if (w > 1) {
+    // A wide pen is centred on the outline; psInsideFrame keeps it inside the box.
+    const int inset = FPen->Style() == psInsideFrame ? w / 2 : 0;
+    const int l = box.Left + inset, t = box.Top + inset;
+    const int r = box.Right - 1 - inset, b = box.Bottom - 1 - inset;
+    const TPoint outline[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    return WidePolyline(scope, outline, true);
+  }
+
+  const int r = box.Right - 1, b = box.Bottom - 1;
+  if (box.Width() == 1 || box.Height() == 1) {  // degenerate: every pixel once
+    int phase = 0;
+    if (box.Height() == 1)
+      ThinLine(scope, box.Left, box.Top, box.Right, box.Top, phase);
+    else
+      ThinLine(scope, box.Left, box.Top, box.Left, box.Bottom, phase);
+    return;
+  }
+  int phase = 0;
+  ThinLine(scope, box.Left, box.Top, r, box.Top, phase);
+  ThinLine(scope, r, box.Top, r, b, phase);
+  ThinLine(scope, r, b, box.Left, b, phase);
+  ThinLine(scope, box.Left, b, box.Left, box.Top, phase);
+}
+
+void TCanvas::FillRect(const TRect& r) { ::FillRect(Handle(), r, FBrush->Color()); }
+
+void TCanvas::FrameRect(const TRect& r) { ::FrameRect(Handle(), r, FBrush->Color()); }
+
+int FillRect(HDC dc, const TRect& r, TColor brushColor) {
+  TDrawScope scope(*dc, TDrawScope::kBrush);
+  if (!scope.Ok() || dc->Brush()->Style() == bsClear) return 0;
+  TRect box = r;
+  OffsetRect(box, dc->Origin().X, dc->Origin().Y);
+  FillBox(scope.Surface(), scope.Clip(), box, ColorToPixel(brushColor));
+  return 1;
+}
+
+int FrameRect(HDC dc, const TRect& r, TColor brushColor) {
+  TDrawScope scope(*dc, TDrawScope::kBrush);
+  if (!scope.Ok() || r.IsEmpty()) return 0;
+  TRect box = r;
+  OffsetRect(box, dc->Origin().X, dc->Origin().Y);
+  const std::uint32_t pixel = ColorToPixel(brushColor);
+  TSurface& s = scope.Surface();
+  const TRect& clip = scope.Clip();
+  FillBox(s, clip, {box.Left, box.Top, box.Right, box.Top + 1}, pixel);
+  FillBox(s, clip, {box.Left, box.Bottom - 1, box.Right, box.Bottom}, pixel);
+  FillBox(s, clip, {box.Left, box.Top, box.Left + 1, box.Bottom}, pixel);
+  FillBox(s, clip, {box.Right - 1, box.Top, box.Right, box.Bottom}, pixel);
+  return 1;
+}
+
+TColor TCanvas::Pixels(int x, int y) {
+  TDrawScope scope(*this, TDrawScope::kRead);
+  if (!scope.Ok()) return -1;
+  const TPoint p = ToSurface(*this, x, y);
+  if (!PtInRect(scope.Clip(), p)) return -1;
+  return PixelToColor(scope.Surface().Row(p.Y)[p.X]);
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color) {
+  TDrawScope scope(*this, TDrawScope::kPen);
+  if (!scope.Ok()) return;
+  const TPoint p = ToSurface(*this, x, y);
+  if (!PtInRect(scope.Clip(), p)) return;
+  scope.Surface().Row(p.Y)[p.X] = ColorToPixel(color);
+}
+
+TRect TCanvas::ClipRect() {
+  TRect r;
+  GetClipBox(this, r);
+  return r;
+}
+
+// --- device context functions ---
+
+int SetBkMode(HDC dc, int mode) {
+  TCanvasAccess::RequireBrush(*dc);
+  int& current = TCanvasAccess::BkMode(*dc);
+  const int previous = current;
+  if (mode == TRANSPARENT || mode == OPAQUE) current = mode;
+  return previous;
+}
+
+int GetBkMode(HDC dc) { return dc->BkMode(); }
+
+TColor SetBkColor(HDC dc, TColor color) {
+  TCanvasAccess::RequireBrush(*dc);
+  auto& state = dc->DrawState();
+  const TColor previous = state.BkColor;
+  state.BkColor = color;
+  return previous;
+}
+
+TColor SetTextColor(HDC dc, TColor color) {
+  TCanvasAccess::RequireFont(*dc);
+  auto& state = dc->DrawState();
+  const TColor previous = state.TextColor;
+  state.TextColor = color;
+  return previous;
+}
+
+TColor GetTextColor(HDC dc) {
+  TCanvasAccess::RequireFont(*dc);
+  return dc->DrawState().TextColor;
+}
+
+namespace {
+
+int RegionKind(HDC dc) {
+  TRect r;
+  return GetClipBox(dc, r);
+}
+
+}  // namespace
+
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+  auto& state = dc->DrawState();
+  TRect r{left + dc->Origin().X, top + dc->Origin().Y, right + dc->Origin().X,
+          bottom + dc->Origin().Y};
+  if (state.HasUserClip) {
+    IntersectRect(state.UserClip, state.UserClip, r);
+  } else {
+    state.UserClip = r.IsEmpty() ? TRect{} : r;
+    state.HasUserClip = true;
+  }
+  return RegionKind(dc);
+}
+
+int SelectClipRect(HDC dc, const TRect* r) {
+  auto& state = dc->DrawState();
+  if (r == nullptr) {
+    state.HasUserClip = false;
+  } else {
+    state.HasUserClip = true;
+    state.UserClip = *r;
+    OffsetRect(state.UserClip, dc->Origin().X, dc->Origin().Y);
+  }
+  return RegionKind(dc);
+}
+
+int GetClipBox(HDC dc, TRect& r) {
+  TDrawScope scope(*dc, TDrawScope::kRead);
+  if (!scope.Ok()) {
+    r = {};
+    return NULLREGION;
+  }
+  r = scope.Clip();
+  OffsetRect(r, -dc->Origin().X, -dc->Origin().Y);
+  return SIMPLEREGION;
+}
+
+int SaveDC(HDC dc) {
+  auto& state = dc->DrawState();
+  state.Saved.push_back(
+      {state.HasUserClip, state.UserClip, dc->BkMode(), state.BkColor, state.TextColor});
+  return int(state.Saved.size());
+}
+
+bool RestoreDC(HDC dc, int savedDC) {
+  auto& state = dc->DrawState();
+  const int depth = int(state.Saved.size());
+  const int level = savedDC < 0 ? depth + 1 + savedDC : savedDC;
+  if (level < 1 || level > depth) return false;
+  const auto saved = state.Saved[std::size_t(level - 1)];
+  state.Saved.resize(std::size_t(level - 1));
+  state.HasUserClip = saved.HasUserClip;
+  state.UserClip = saved.UserClip;
+  TCanvasAccess::BkMode(*dc) = saved.BkMode;
+  state.BkColor = saved.BkColor;
+  state.TextColor = saved.TextColor;
+  return true;
+}

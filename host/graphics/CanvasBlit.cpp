@@ -1,0 +1,162 @@
+// Copying pixels between canvases: BitBlt and StretchBlt with raster operations, and
+// drawing pictures at their size or stretched (nearest neighbour).
+#include <algorithm>
+#include <vector>
+
+#include "host/graphics/CanvasPrivate.h"
+#include "host/graphics/Graphic.h"
+
+namespace {
+
+inline std::uint32_t Raster(DWORD rop, std::uint32_t src, std::uint32_t dst, std::uint32_t pat) {
+  std::uint32_t r;
+  switch (rop) {
+    case SRCCOPY: return src | kOpaque;
+    case SRCPAINT: r = src | dst; break;
+    case SRCAND: r = src & dst; break;
+    case SRCINVERT: r = src ^ dst; break;
+    case SRCERASE: r = src & ~dst; break;
+    case NOTSRCCOPY: r = ~src; break;
+    case NOTSRCERASE: r = ~(src | dst); break;
+    case MERGEPAINT: r = ~src | dst; break;
+    case DSTINVERT: r = ~dst; break;
+    case BLACKNESS: r = 0; break;
+    case WHITENESS: r = ~0u; break;
+    case PATCOPY: r = pat; break;
+    default: r = src; break;
+  }
+  return (r & kRgbMask) | kOpaque;
+}
+
+bool UsesSource(DWORD rop) {
+  return rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS && rop != PATCOPY;
+}
+
+// Source coordinate of destination step i when n destination pixels show m source
+// pixels: the source pixel under the centre of the destination pixel.
+inline int SourceStep(int i, int n, int m) {
+  return int((std::int64_t(2 * i + 1) * m) / (std::int64_t(2) * n));
+}
+
+}  // namespace
+
+namespace {
+
+// Stretches (nearest neighbour) or copies source pixels onto the destination, combining
+// each pair with `combine(src, dst, pattern)`; `rop` only tells whether the source is read
+// and whether the plain-copy fast path applies.
+template <class Combine>
+bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int sw,
+          int sh, DWORD rop, Combine combine) {
+  if (width == 0 || height == 0) return false;
+  const bool needsSource = rop == 0 || UsesSource(rop);
+  if (needsSource && (source == nullptr || sw == 0 || sh == 0)) return false;
+
+  // Mirroring: a negative extent on one side only flips that axis.
+  const bool flipX = (width < 0) != (sw < 0), flipY = (height < 0) != (sh < 0);
+  if (width < 0) { x += width; width = -width; }
+  if (height < 0) { y += height; height = -height; }
+  if (sw < 0) { sx += sw; sw = -sw; }
+  if (sh < 0) { sy += sh; sh = -sh; }
+
+  // The source is read first into a copy when it is the destination itself.
+  std::vector<std::uint32_t> sourceCopy;
+  TSurface sourceSurface;
+  TRect sourceClip;
+  if (needsSource) {
+    TDrawScope src(*source, TDrawScope::kRead);
+    if (!src.Ok()) return false;
+    sourceSurface = src.Surface();
+    sourceClip = {0, 0, sourceSurface.Width, sourceSurface.Height};
+    sx += source->Origin().X;
+    sy += source->Origin().Y;
+    if (source == dest) {
+      sourceCopy.assign(sourceSurface.Bits,
+                        sourceSurface.Bits + std::size_t(sourceSurface.Stride) * sourceSurface.Height);
+      sourceSurface.Bits = sourceCopy.data();
+    }
+  }
+
+  TDrawScope scope(*dest, TDrawScope::kBrush);
+  if (!scope.Ok()) return false;
+  TSurface& d = scope.Surface();
+  const TRect& clip = scope.Clip();
+  x += dest->Origin().X;
+  y += dest->Origin().Y;
+  const std::uint32_t pattern = ColorToPixel(dest->Brush()->Color());
+
+  TRect target{x, y, x + width, y + height};
+  if (!IntersectRect(target, target, clip)) return true;
+
+  // Column map: the source column of each destination column, -1 outside the source.
+  std::vector<int> columns(std::size_t(target.Width()));
+  for (int dx = target.Left; dx < target.Right; ++dx) {
+    int i = dx - x;
+    if (flipX) i = width - 1 - i;
+    const int c = sx + (sw == width ? i : SourceStep(i, width, sw));
+    columns[std::size_t(dx - target.Left)] =
+        needsSource && (c < sourceClip.Left || c >= sourceClip.Right) ? -1 : c;
+  }
+  const bool straight = needsSource && sw == width && !flipX && rop == SRCCOPY &&
+                        columns.front() >= 0 && columns.back() >= 0;
+
+  for (int dy = target.Top; dy < target.Bottom; ++dy) {
+    std::uint32_t* out = d.Row(dy);
+    if (!needsSource) {
+      for (int dx = target.Left; dx < target.Right; ++dx) out[dx] = combine(0, out[dx], pattern);
+      continue;
+    }
+    int j = dy - y;
+    if (flipY) j = height - 1 - j;
+    const int r = sy + (sh == height ? j : SourceStep(j, height, sh));
+    if (r < sourceClip.Top || r >= sourceClip.Bottom) continue;
+    const std::uint32_t* in = sourceSurface.Row(r);
+    if (straight) {
+      const int first = columns.front();
+      for (int k = 0; k < target.Width(); ++k) out[target.Left + k] = in[first + k] | kOpaque;
+      continue;
+    }
+    for (int dx = target.Left; dx < target.Right; ++dx) {
+      const int c = columns[std::size_t(dx - target.Left)];
+      if (c >= 0) out[dx] = combine(in[c], out[dx], pattern);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy,
+                int sw, int sh, DWORD rop) {
+  return Blit(dest, x, y, width, height, source, sx, sy, sw, sh, rop,
+              [rop](std::uint32_t s, std::uint32_t d, std::uint32_t p) { return Raster(rop, s, d, p); });
+}
+
+bool TransparentStretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx,
+                           int sy, int sw, int sh, TColor transparent) {
+  const std::uint32_t key = ColorToPixel(transparent) & kRgbMask;
+  // DWORD 0 is no raster operation of the fast path, so every pixel goes through the test.
+  return Blit(dest, x, y, width, height, source, sx, sy, sw, sh, 0,
+              [key](std::uint32_t s, std::uint32_t d, std::uint32_t) {
+                return (s & kRgbMask) == key ? d : (s | kOpaque);
+              });
+}
+
+bool BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
+  return StretchBlt(dest, x, y, width, height, source, sx, sy, width, height, rop);
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect) {
+  StretchBlt(this, dest.Left, dest.Top, dest.Width(), dest.Height(), source, sourceRect.Left,
+             sourceRect.Top, sourceRect.Width(), sourceRect.Height(), FCopyMode);
+}
+
+void TCanvas::Draw(int x, int y, TGraphic* graphic) {
+  if (graphic == nullptr || graphic->Empty()) return;
+  graphic->Draw(this, Bounds(x, y, graphic->Width(), graphic->Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
+  if (graphic == nullptr || graphic->Empty()) return;
+  graphic->Draw(this, r);
+}
