@@ -1,0 +1,36 @@
+// The work that the canvas benchmarks and their peers share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int kSurfaceWidth = 432;
+constexpr int kSurfaceHeight = 350;
+constexpr int kLargeSide = 2000;
+constexpr int kStretchSourceSide = 1000;
+
+struct TBenchLine {
+  int X0, Y0, X1, Y1;
+};
+
+// 1000 lines across the surface, the same every run.
+inline std::vector<TBenchLine> BenchLines() {
+  std::vector<TBenchLine> lines;
+  unsigned seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(range));
+  };
+  for (int i = 0; i < 1000; ++i)
+    lines.push_back({next(kSurfaceWidth), next(kSurfaceHeight), next(kSurfaceWidth), next(kSurfaceHeight)});
+  return lines;
+}
+
+inline std::string BenchTextBlock() {
+  std::string text;
+  for (int i = 1; i <= 10; ++i) {
+    text += "Line " + std::to_string(i) + ": The quick brown fox jumps over the lazy dog";
+    if (i < 10) text += "\r\n";
+  }
+  return text;
+}
