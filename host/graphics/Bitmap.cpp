@@ -33,6 +33,8 @@ namespace {
 
 bool IsIndexed(TPixelFormat f) { return f == pf1bit || f == pf4bit || f == pf8bit; }
 bool IsDirect32(TPixelFormat f) { return BitsPerPixel(f) == 32; }
+// Formats that cannot hold every colour: drawn pixels change when they are stored.
+bool IsLossy(TPixelFormat f) { return IsIndexed(f) || f == pf15bit || f == pf16bit; }
 
 TRGBQuad Quad(int r, int g, int b) { return TRGBQuad{Byte(b), Byte(g), Byte(r), 0}; }
 
@@ -237,6 +239,12 @@ TSurface* TBitmap::DrawingSurface() {
     FSurface = {reinterpret_cast<std::uint32_t*>(FStorage.data()), FWidth, FHeight, FWidth};
     return &FSurface;
   }
+  if (FSurfaceCurrent && !FStorageCurrent && IsLossy(FPixelFormat)) {
+    // What was drawn takes the colours the format can hold before anything reads or
+    // draws again, as drawing on such a bitmap does on the platform.
+    SyncStorageFromSurface();
+    FSurfaceCurrent = false;
+  }
   if (!FSurfaceCurrent) {
     FSurfacePixels.resize(std::size_t(FWidth) * FHeight);
     const TRowCodec codec(FPixelFormat, FColors);
@@ -275,8 +283,12 @@ const void* TBitmap::ScanLine(int row) const {
 
 TColor TBitmap::PixelColor(int x, int y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return -1;
-  if (!IsDirect32(FPixelFormat) && FSurfaceCurrent && !FStorageCurrent)
-    return PixelToColor(FSurfacePixels[std::size_t(y) * FWidth + x]);
+  if (!IsDirect32(FPixelFormat) && FSurfaceCurrent && !FStorageCurrent) {
+    if (IsLossy(FPixelFormat))
+      SyncStorageFromSurface();
+    else
+      return PixelToColor(FSurfacePixels[std::size_t(y) * FWidth + x]);
+  }
   std::uint32_t pixels[8];
   const TRowCodec codec(FPixelFormat, FColors);
   const int bits = BitsPerPixel(FPixelFormat);

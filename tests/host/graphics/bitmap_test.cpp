@@ -124,6 +124,7 @@ TEST(BitmapPalette, HandlesFollowTheColourTable) {
   EXPECT_EQ(GetPaletteEntries(palette, 250, 10, entries), 6u);
 
   // SetPalette takes the handle over and sets the colour table from it.
+  static_cast<Byte*>(b.ScanLine(0))[0] = 0;
   TLogPalette log;
   log.palNumEntries = 2;
   log.palPalEntry[0] = {10, 20, 30, 0};
