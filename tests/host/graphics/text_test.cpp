@@ -215,6 +215,12 @@ TEST_F(TextCanvas, FamilySubstitution) {
     EXPECT_NE(face, dejavu);
   }
   EXPECT_NE(render("Arial"), render("Arial Narrow"));
+  // The black-letter substitute is installed under a longer family name; it is found
+  // all the same, where Qt's fallback would pick a plain face.
+  const TImage blackLetter = render("Old English Text MT");
+  EXPECT_EQ(blackLetter, render("OLD ENGLISH TEXT MT"));
+  EXPECT_NE(blackLetter, render("No Such Face Anywhere"));
+  EXPECT_NE(blackLetter, render("Arial"));
 }
 
 // Text is the one thing drawn antialiased, and only with the antialiased quality.
