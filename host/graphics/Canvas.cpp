@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/graphics/CanvasPrivate.h"
 
@@ -94,18 +95,25 @@ TDrawScope::~TDrawScope() {
 
 // --- pixel writers ---
 
+// Fills are bound by stores: the wide vector units store twice as much per cycle, so the
+// fill is compiled for them too and the processor's best version is chosen at start.
+__attribute__((target_clones("avx2", "default"))) void FillPixels(std::uint32_t* out, std::size_t n,
+                                                                   std::uint32_t pixel) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = pixel;
+}
+
 void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pixel) {
   if (y < clip.Top || y >= clip.Bottom) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
   if (x0 >= x1) return;
-  std::fill(s.Row(y) + x0, s.Row(y) + x1, pixel);
+  FillPixels(s.Row(y) + x0, std::size_t(x1 - x0), pixel);
 }
 
 void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel) {
   if (!IntersectRect(box, box, clip)) return;
-  const int n = box.Width();
-  for (int y = box.Top; y < box.Bottom; ++y) std::fill_n(s.Row(y) + box.Left, n, pixel);
+  const std::size_t n = std::size_t(box.Width());
+  for (int y = box.Top; y < box.Bottom; ++y) FillPixels(s.Row(y) + box.Left, n, pixel);
 }
 
 void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pen,

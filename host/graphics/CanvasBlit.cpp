@@ -97,6 +97,8 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     columns[std::size_t(dx - target.Left)] =
         needsSource && (c < sourceClip.Left || c >= sourceClip.Right) ? -1 : c;
   }
+  const bool plainCopy = needsSource && rop == SRCCOPY &&
+                         std::find(columns.begin(), columns.end(), -1) == columns.end();
   const bool straight = needsSource && sw == width && !flipX && rop == SRCCOPY &&
                         columns.front() >= 0 && columns.back() >= 0;
 
@@ -116,9 +118,16 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
       for (int k = 0; k < target.Width(); ++k) out[target.Left + k] = in[first + k] | kOpaque;
       continue;
     }
-    for (int dx = target.Left; dx < target.Right; ++dx) {
-      const int c = columns[std::size_t(dx - target.Left)];
-      if (c >= 0) out[dx] = combine(in[c], out[dx], pattern);
+    std::uint32_t* __restrict o = out + target.Left;
+    const int* __restrict map = columns.data();
+    const int n = target.Width();
+    if (plainCopy) {  // stretching: a gather through the column map
+      for (int k = 0; k < n; ++k) o[k] = in[map[k]] | kOpaque;
+      continue;
+    }
+    for (int k = 0; k < n; ++k) {
+      const int c = map[k];
+      if (c >= 0) o[k] = combine(in[c], o[k], pattern);
     }
   }
   return true;
