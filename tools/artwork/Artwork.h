@@ -1,0 +1,19 @@
+// The artwork generator: every picture of the showcase is drawn by one function and
+// written as a BMP file of its own into the resource directory.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/graphics/Bitmap.h"
+
+struct TArtwork {
+  std::string FileName;  // in the resource directory; its base name is the resource name
+  std::function<std::unique_ptr<TBitmap>()> Draw;
+};
+
+// The pictures of each part of the showcase, in the order they are written.
+void AddTextureArtwork(std::vector<TArtwork>& list);  // Texture.cpp: "HG"
+void AddToolbarArtwork(std::vector<TArtwork>& list);  // ToolbarIcons.cpp: "TB01" .. "TB20"
