@@ -326,10 +326,17 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
   result.SetPixelFormat(format);
   if (indexed) result.SetColors(colors);
   result.SetSize(int(width), int(height));
+  // Every pixel starts as zero: colour 0, or black. Black of a 32-bit picture without
+  // an alpha channel is opaque like the rest of it.
+  const bool hasAlpha = format == pf32bit && h.Masks[3] != 0;
+  const bool opaque32 = format == pf32bit && !hasAlpha;
   std::vector<Byte*> rows(static_cast<std::size_t>(height));
   for (Int64 y = 0; y < height; ++y) {
-    rows[std::size_t(y)] = static_cast<Byte*>(result.ScanLine(int(y)));
-    std::memset(rows[std::size_t(y)], 0, std::size_t(result.RowBytes()));
+    Byte* row = static_cast<Byte*>(result.ScanLine(int(y)));
+    rows[std::size_t(y)] = row;
+    std::memset(row, 0, std::size_t(result.RowBytes()));
+    if (opaque32)
+      for (Int64 x = 0; x < width; ++x) row[4 * x + 3] = 0xFF;
   }
 
   Int64 end = dataStart;
@@ -344,6 +351,7 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
     const std::vector<TChannel> channels{TChannel(h.Masks[0]), TChannel(h.Masks[1]),
                                          TChannel(h.Masks[2]), TChannel(h.Masks[3])};
     std::vector<Byte> line(static_cast<std::size_t>(rowBytes));
+    bool anyAlpha = false;
     const Int64 outBytes = result.RowBytes();
     for (Int64 i = 0; i < height; ++i) {
       const Int64 at = i * rowBytes;
@@ -366,10 +374,17 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
                                       ? std::uint32_t(s[0] | (s[1] << 8))
                                       : std::uint32_t(s[0]) | (std::uint32_t(s[1]) << 8) |
                                             (std::uint32_t(s[2]) << 16) | (std::uint32_t(s[3]) << 24);
-          pixels[x] = ((alpha ? channels[3].Get(v) : 0xFFu) << 24) | (channels[0].Get(v) << 16) |
-                      (channels[1].Get(v) << 8) | channels[2].Get(v);
+          const std::uint32_t a = alpha ? channels[3].Get(v) : 0xFFu;
+          anyAlpha = anyAlpha || a != 0;
+          pixels[x] = (a << 24) | (channels[0].Get(v) << 16) | (channels[1].Get(v) << 8) |
+                      channels[2].Get(v);
         }
       }
+    }
+    if (hasAlpha && !anyAlpha) {
+      // An alpha mask over nothing but zeros: the writer kept no alpha, the picture is opaque.
+      for (Int64 y = 0; y < height; ++y)
+        for (Int64 x = 0; x < width; ++x) rows[std::size_t(y)][4 * x + 3] = 0xFF;
     }
   }
 

@@ -316,13 +316,14 @@ TEST(BmpSuite, GoodFilesLoadAndMatchAnotherDecoder) {
 
 enum TOutcome { Loads, Refused };
 
-// What a questionable or bad file must do, and what its pixels must equal where it
-// loads: "convert" for ImageMagick's reading, the name of another file of the suite
-// (whose own reading the good set checks) where ImageMagick does not read it or reads
-// it otherwise, nothing where there is no second opinion.
+// What a questionable or bad file must do. A refused file names its fault in the
+// message (Detail: a part of it). The pixels of a loaded file equal a second reading
+// (Detail): "convert" for ImageMagick's, the name of another file of the suite (whose
+// own reading the good set checks) where ImageMagick does not read it or reads it
+// otherwise, or nothing where there is no second opinion.
 struct TExpect {
   TOutcome Outcome;
-  const char* SameAs = nullptr;
+  const char* Detail = nullptr;
 };
 
 int PixelsDiffering(const TBitmap& a, const TBitmap& b, std::string& note) {
@@ -358,7 +359,7 @@ void CheckSet(const std::string& set, const std::map<std::string, TExpect>& expe
     const TExpect expect = expected.at(name);
     if (expect.Outcome == Refused) {
       EXPECT_TRUE(error.starts_with("Bitmap image is not valid: ")) << "message: " << error;
-      EXPECT_GT(error.size(), std::string("Bitmap image is not valid: ").size());
+      EXPECT_NE(error.find(expect.Detail), std::string::npos) << "message: " << error;
       // The bitmap keeps what it had.
       EXPECT_EQ(bitmap.Width(), 2);
       EXPECT_EQ(bitmap.PixelColor(1, 1), clLime);
@@ -367,15 +368,15 @@ void CheckSet(const std::string& set, const std::map<std::string, TExpect>& expe
     EXPECT_EQ(error, "");
     EXPECT_GT(bitmap.Width(), 2);
     std::string note;
-    if (expect.SameAs == nullptr) continue;
-    if (std::string(expect.SameAs) == "convert") {
+    if (expect.Detail == nullptr) continue;
+    if (std::string(expect.Detail) == "convert") {
       if (HaveConvert()) {
         EXPECT_EQ(PixelsDifferingFromConvert(bitmap, path, note), 0) << note;
       }
     } else {
       TBitmap reference;
-      reference.LoadFromFile(SharedTestData(std::string("pillow/bmp/") + expect.SameAs));
-      EXPECT_EQ(PixelsDiffering(bitmap, reference, note), 0) << expect.SameAs << ": " << note;
+      reference.LoadFromFile(SharedTestData(std::string("pillow/bmp/") + expect.Detail));
+      EXPECT_EQ(PixelsDiffering(bitmap, reference, note), 0) << expect.Detail << ": " << note;
     }
   }
 }
@@ -393,10 +394,10 @@ TEST(BmpSuite, QuestionableFilesLoadOrAreRefusedCleanly) {
                  {"pal8oversizepal.bmp", {Loads, "g/pal8.bmp"}},
                  {"pal8rletrns.bmp", {Loads}},
                  {"rgb16-231.bmp", {Loads}},
-                 {"rgb24jpeg.bmp", {Refused}},
+                 {"rgb24jpeg.bmp", {Refused, "JPEG"}},
                  {"rgb24largepal.bmp", {Loads, "convert"}},
                  {"rgb24lprof.bmp", {Loads, "convert"}},
-                 {"rgb24png.bmp", {Refused}},
+                 {"rgb24png.bmp", {Refused, "PNG"}},
                  {"rgb24prof.bmp", {Loads, "convert"}},
                  {"rgb32-111110.bmp", {Loads}},
                  {"rgb32bf-xbgr.bmp", {Loads, "convert"}},
@@ -410,19 +411,19 @@ TEST(BmpSuite, QuestionableFilesLoadOrAreRefusedCleanly) {
 
 // The "bad" set: refused with a reason, or what is sound in them shows.
 TEST(BmpSuite, BadFilesAreRefusedOrShowWhatIsThere) {
-  CheckSet("b", {{"badbitcount.bmp", {Refused}},
+  CheckSet("b", {{"badbitcount.bmp", {Refused, "bits per pixel 30000"}},
                  {"badbitssize.bmp", {Loads, "convert"}},
                  {"baddens1.bmp", {Loads, "convert"}},
                  {"baddens2.bmp", {Loads, "convert"}},
                  {"badfilesize.bmp", {Loads, "g/pal1.bmp"}},
-                 {"badheadersize.bmp", {Refused}},
+                 {"badheadersize.bmp", {Refused, "header size 66"}},
                  {"badpalettesize.bmp", {Loads, "g/pal8.bmp"}},
-                 {"badplanes.bmp", {Refused}},
+                 {"badplanes.bmp", {Refused, "planes is 30000"}},
                  {"badrle.bmp", {Loads}},
-                 {"badwidth.bmp", {Refused}},
+                 {"badwidth.bmp", {Refused, "width"}},
                  {"pal8badindex.bmp", {Loads}},
-                 {"reallybig.bmp", {Refused}},
-                 {"rletopdown.bmp", {Refused}},
+                 {"reallybig.bmp", {Refused, "too large (3000000 x 2000000)"}},
+                 {"rletopdown.bmp", {Refused, "top-down"}},
                  {"shortfile.bmp", {Loads}}});
 }
 
@@ -645,6 +646,17 @@ TEST(BmpReader, TruncatedRowsShowWhatIsThereAndTheRestIsBlack) {
   EXPECT_EQ(bitmap.PixelColor(0, 1), RGB(0x5A, 0x59, 0x58));  // the bytes that are there
   EXPECT_EQ(bitmap.PixelColor(1, 1), RGB(0, 0x5C, 0x5B));     // one byte short
   EXPECT_EQ(bitmap.PixelColor(3, 0), clBlack);
+
+  // 32 bits without alpha: the missing rows are opaque black like the picture.
+  TBmpSpec s32;
+  s32.Width = 2;
+  s32.Height = 2;
+  s32.BitCount = 32;
+  s32.Pixels = {1, 2, 3, 0, 4, 5, 6, 0};
+  ASSERT_EQ(LoadError(bitmap, BuildBmp(s32)), "");
+  EXPECT_EQ(bitmap.PixelColor(1, 1), RGB(6, 5, 4));
+  EXPECT_EQ(bitmap.PixelColor(1, 0), clBlack);
+  for (int y = 0; y < 2; ++y) EXPECT_EQ(static_cast<const Byte*>(bitmap.ScanLine(y))[7], 0xFF) << y;
 }
 
 TEST(BmpReader, ColourTablesShortOrAbsentGiveBlackAndIndicesStayInBounds) {
@@ -695,6 +707,8 @@ TEST(BmpReader, DirectColourLayouts) {
       {"32 bits: the fourth byte is no alpha", 40, 32, 0, {}, {1, 2, 3, 0x40}, pf32bit, RGB(3, 2, 1), 0xFF},
       {"32 bits, fields in a V3 header with alpha", 56, 32, 3, {}, {0x10, 0x20, 0x30, 0x40}, pf32bit,
        RGB(0x40, 0x30, 0x20), 0x10},
+      {"32 bits, an alpha mask over zeros only", 56, 32, 3, {}, {0x00, 0x20, 0x30, 0x40}, pf32bit,
+       RGB(0x40, 0x30, 0x20), 0xFF},
       {"32 bits 10-10-10 fields", 40, 32, 3, {0x3FF00000, 0x000FFC00, 0x000003FF},
        {0xFF, 0x03, 0xF0, 0x3F}, pf32bit, RGB(0xFF, 0, 0xFF), 0xFF},
   };
