@@ -146,3 +146,9 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
 // `transparent`: how transparent bitmaps draw.
 bool TransparentStretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx,
                            int sy, int sw, int sh, TColor transparent);
+
+// Fills a figure with the brush and outlines it with the pen, as the shapes do: the box
+// [left, right) x [top, bottom) in surface coordinates, with corners that are quarters of
+// a cornerWidth x cornerHeight ellipse (0 x 0: a rectangle; the box's size: an ellipse).
+// A one-pixel pen is drawn solid. Implemented in CanvasShapes.cpp.
+void FillAndOutline(TDrawScope& scope, const TRect& box, int cornerWidth, int cornerHeight);
