@@ -1,0 +1,455 @@
+// The text format of form descriptions: a tokenizer, a recursive parser and a writer.
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/streaming/FormValue.h"
+
+TFormValue TFormValue::OfInteger(Int64 v) {
+  TFormValue r;
+  r.Kind = vkInteger;
+  r.Integer = v;
+  return r;
+}
+TFormValue TFormValue::OfFloat(double v) {
+  TFormValue r;
+  r.Kind = vkFloat;
+  r.Float = v;
+  return r;
+}
+TFormValue TFormValue::OfString(const String& v) {
+  TFormValue r;
+  r.Kind = vkString;
+  r.Text = v;
+  return r;
+}
+TFormValue TFormValue::OfIdent(const String& v) {
+  TFormValue r;
+  r.Kind = vkIdent;
+  r.Text = v;
+  return r;
+}
+TFormValue TFormValue::OfSet(std::vector<String> names) {
+  TFormValue r;
+  r.Kind = vkSet;
+  r.Names = std::move(names);
+  return r;
+}
+TFormValue TFormValue::OfList(std::vector<TFormValue> values) {
+  TFormValue r;
+  r.Kind = vkList;
+  r.Values = std::move(values);
+  return r;
+}
+
+bool TFormValue::operator==(const TFormValue& o) const {
+  if (Kind != o.Kind) return false;
+  switch (Kind) {
+    case vkInteger: return Integer == o.Integer;
+    case vkFloat: return Float == o.Float;
+    case vkString:
+    case vkIdent: return Text == o.Text;
+    case vkSet: return Names == o.Names;
+    case vkList: return Values == o.Values;
+    case vkBinary: return Bytes == o.Bytes;
+    case vkCollection: return ToText() == o.ToText();
+  }
+  return false;
+}
+
+namespace {
+
+// Quotes a string the way the format does: printable runs in quotes, other characters
+// (below a space) as #nnn codes. UTF-8 bytes above 127 stay inside the quotes.
+String QuoteString(const String& s) {
+  if (s.empty()) return "''";
+  String out;
+  bool open = false;
+  for (unsigned char c : s) {
+    if (c < 32) {
+      if (open) {
+        out += '\'';
+        open = false;
+      }
+      out += "#" + std::to_string(int(c));
+    } else {
+      if (!open) {
+        out += '\'';
+        open = true;
+      }
+      out += c == '\'' ? String("''") : String(1, char(c));
+    }
+  }
+  if (open) out += '\'';
+  return out;
+}
+
+void WriteProperties(String& out, const std::vector<TFormProperty>& props, const String& indent);
+
+}  // namespace
+
+String TFormValue::ToText() const {
+  switch (Kind) {
+    case vkInteger: return std::to_string(Integer);
+    case vkFloat: {
+      char text[40];
+      std::snprintf(text, sizeof text, "%.17g", Float);
+      String t = text;
+      if (t.find_first_of(".eE") == String::npos) t += ".0";
+      return t;
+    }
+    case vkString: return QuoteString(Text);
+    case vkIdent: return Text;
+    case vkSet: {
+      String t = "[";
+      for (std::size_t i = 0; i < Names.size(); ++i) t += (i ? ", " : "") + Names[i];
+      return t + "]";
+    }
+    case vkList: {
+      String t = "(";
+      for (const auto& v : Values) t += " " + v.ToText();
+      return t + " )";
+    }
+    case vkBinary: {
+      static const char* hex = "0123456789ABCDEF";
+      String t = "{";
+      for (Byte b : Bytes) {
+        t += hex[b >> 4];
+        t += hex[b & 15];
+      }
+      return t + "}";
+    }
+    case vkCollection: {
+      String t = "<";
+      for (const auto& item : Items) {
+        t += " item ";
+        WriteProperties(t, item->Properties, " ");
+        t += " end";
+      }
+      return t + " >";
+    }
+  }
+  return {};
+}
+
+namespace {
+
+void WriteProperties(String& out, const std::vector<TFormProperty>& props, const String& indent) {
+  for (const auto& p : props) out += indent + p.Name + " = " + p.Value.ToText() + (indent == " " ? "" : "\n");
+}
+
+void WriteObject(String& out, const TFormObject& object, const String& indent) {
+  out += indent + "object " + object.Name + ": " + object.ClassName + "\n";
+  WriteProperties(out, object.Properties, indent + "  ");
+  for (const auto& child : object.Children) WriteObject(out, child, indent + "  ");
+  out += indent + "end\n";
+}
+
+// --- tokenizer ---
+
+struct TToken {
+  enum TKind { tkEnd, tkIdent, tkString, tkInteger, tkFloat, tkBinary, tkSymbol };
+  TKind Kind = tkEnd;
+  String Text;  // identifier, decoded string, symbol, hex digits
+  Int64 Integer = 0;
+  double Float = 0;
+  int Line = 1;
+};
+
+class TLexer {
+ public:
+  explicit TLexer(const String& text) : FText(text) { Advance(); }
+  const TToken& Current() const { return FToken; }
+  TToken Take() {
+    TToken t = FToken;
+    Advance();
+    return t;
+  }
+  [[noreturn]] void Fail(const String& what) const {
+    throw EFormError("Form description, line " + std::to_string(FToken.Line) + ": " + what);
+  }
+
+ private:
+  void SkipSpace() {
+    while (FPos < FText.size()) {
+      const char c = FText[FPos];
+      if (c == '\n') {
+        ++FLine;
+        ++FPos;
+      } else if (std::isspace((unsigned char)c)) {
+        ++FPos;
+      } else if (c == '/' && FPos + 1 < FText.size() && FText[FPos + 1] == '/') {
+        while (FPos < FText.size() && FText[FPos] != '\n') ++FPos;
+      } else {
+        break;
+      }
+    }
+  }
+
+  void Advance() {
+    SkipSpace();
+    FToken = TToken{};
+    FToken.Line = FLine;
+    if (FPos >= FText.size()) return;
+    const char c = FText[FPos];
+    if (std::isalpha((unsigned char)c) || c == '_') {
+      const std::size_t start = FPos;
+      while (FPos < FText.size() &&
+             (std::isalnum((unsigned char)FText[FPos]) || FText[FPos] == '_' || FText[FPos] == '.'))
+        ++FPos;
+      FToken.Kind = TToken::tkIdent;
+      FToken.Text = FText.substr(start, FPos - start);
+      return;
+    }
+    if (c == '\'' || c == '#') return ReadString();
+    if (std::isdigit((unsigned char)c) || c == '$' ||
+        ((c == '-' || c == '+') && FPos + 1 < FText.size() &&
+         (std::isdigit((unsigned char)FText[FPos + 1]) || FText[FPos + 1] == '$')))
+      return ReadNumber();
+    if (c == '{') {
+      const std::size_t close = FText.find('}', FPos);
+      if (close == String::npos) Fail("binary data without '}'");
+      String hex;
+      for (std::size_t i = FPos + 1; i < close; ++i) {
+        if (FText[i] == '\n') ++FLine;
+        if (std::isxdigit((unsigned char)FText[i])) hex += FText[i];
+      }
+      FPos = close + 1;
+      FToken.Kind = TToken::tkBinary;
+      FToken.Text = hex;
+      return;
+    }
+    FToken.Kind = TToken::tkSymbol;
+    FToken.Text = String(1, c);
+    ++FPos;
+  }
+
+  void ReadString() {
+    String value;
+    while (FPos < FText.size()) {
+      if (FText[FPos] == '\'') {
+        ++FPos;
+        while (true) {
+          if (FPos >= FText.size() || FText[FPos] == '\n') Fail("unterminated string");
+          if (FText[FPos] == '\'') {
+            if (FPos + 1 < FText.size() && FText[FPos + 1] == '\'') {
+              value += '\'';
+              FPos += 2;
+              continue;
+            }
+            ++FPos;
+            break;
+          }
+          value += FText[FPos++];
+        }
+      } else if (FText[FPos] == '#') {
+        ++FPos;
+        const std::size_t start = FPos;
+        while (FPos < FText.size() && std::isdigit((unsigned char)FText[FPos])) ++FPos;
+        if (start == FPos) Fail("'#' without a character code");
+        const long code = std::strtol(FText.substr(start, FPos - start).c_str(), nullptr, 10);
+        AppendUtf8(value, code);
+      } else {
+        break;
+      }
+    }
+    FToken.Kind = TToken::tkString;
+    FToken.Text = value;
+  }
+
+  static void AppendUtf8(String& s, long code) {
+    if (code < 0x80) {
+      s += char(code);
+    } else if (code < 0x800) {
+      s += char(0xC0 | (code >> 6));
+      s += char(0x80 | (code & 0x3F));
+    } else {
+      s += char(0xE0 | ((code >> 12) & 0x0F));
+      s += char(0x80 | ((code >> 6) & 0x3F));
+      s += char(0x80 | (code & 0x3F));
+    }
+  }
+
+  void ReadNumber() {
+    const std::size_t start = FPos;
+    bool negative = false;
+    if (FText[FPos] == '-' || FText[FPos] == '+') negative = FText[FPos++] == '-';
+    if (FText[FPos] == '$') {
+      ++FPos;
+      const std::size_t digits = FPos;
+      while (FPos < FText.size() && std::isxdigit((unsigned char)FText[FPos])) ++FPos;
+      if (digits == FPos) Fail("'$' without hexadecimal digits");
+      const unsigned long long v = std::strtoull(FText.substr(digits, FPos - digits).c_str(), nullptr, 16);
+      FToken.Kind = TToken::tkInteger;
+      // Eight hex digits are a 32-bit value, as colours are written ($FF000000 ...).
+      Int64 value = FPos - digits <= 8 ? Int64(std::int32_t(std::uint32_t(v))) : Int64(v);
+      FToken.Integer = negative ? -value : value;
+      return;
+    }
+    bool isFloat = false;
+    while (FPos < FText.size() &&
+           (std::isdigit((unsigned char)FText[FPos]) || FText[FPos] == '.' || FText[FPos] == 'e' ||
+            FText[FPos] == 'E' ||
+            ((FText[FPos] == '-' || FText[FPos] == '+') && (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E')))) {
+      if (!std::isdigit((unsigned char)FText[FPos])) isFloat = true;
+      ++FPos;
+    }
+    const String number = FText.substr(start, FPos - start);
+    if (isFloat) {
+      FToken.Kind = TToken::tkFloat;
+      FToken.Float = std::strtod(number.c_str(), nullptr);
+    } else {
+      FToken.Kind = TToken::tkInteger;
+      FToken.Integer = std::strtoll(number.c_str(), nullptr, 10);
+    }
+  }
+
+  const String& FText;
+  std::size_t FPos = 0;
+  int FLine = 1;
+  TToken FToken;
+};
+
+class TParser {
+ public:
+  explicit TParser(const String& text) : FLex(text) {}
+
+  TFormObject ParseRoot() {
+    TFormObject root = ParseObject();
+    if (FLex.Current().Kind != TToken::tkEnd) FLex.Fail("text after the last 'end'");
+    return root;
+  }
+
+ private:
+  bool IsIdent(const char* word) const {
+    const TToken& t = FLex.Current();
+    if (t.Kind != TToken::tkIdent || t.Text.size() != std::char_traits<char>::length(word)) return false;
+    for (std::size_t i = 0; i < t.Text.size(); ++i)
+      if (std::tolower((unsigned char)t.Text[i]) != word[i]) return false;
+    return true;
+  }
+  bool IsSymbol(char c) const {
+    return FLex.Current().Kind == TToken::tkSymbol && FLex.Current().Text[0] == c;
+  }
+  void Expect(char c) {
+    if (!IsSymbol(c)) FLex.Fail(String("'") + c + "' expected");
+    FLex.Take();
+  }
+
+  TFormObject ParseObject() {
+    if (!IsIdent("object") && !IsIdent("inherited") && !IsIdent("inline")) FLex.Fail("'object' expected");
+    TFormObject object;
+    object.Line = FLex.Take().Line;
+    if (FLex.Current().Kind != TToken::tkIdent) FLex.Fail("object name expected");
+    object.Name = FLex.Take().Text;
+    if (IsSymbol(':')) {
+      FLex.Take();
+      if (FLex.Current().Kind != TToken::tkIdent) FLex.Fail("class name expected");
+      object.ClassName = FLex.Take().Text;
+    } else {  // "object TClass" without a name
+      object.ClassName = object.Name;
+      object.Name.clear();
+    }
+    while (!IsIdent("end")) {
+      if (FLex.Current().Kind == TToken::tkEnd) FLex.Fail("'end' expected");
+      if (IsIdent("object") || IsIdent("inherited") || IsIdent("inline")) {
+        object.Children.push_back(ParseObject());
+      } else {
+        object.Properties.push_back(ParseProperty());
+      }
+    }
+    FLex.Take();
+    return object;
+  }
+
+  TFormProperty ParseProperty() {
+    if (FLex.Current().Kind != TToken::tkIdent) FLex.Fail("property name expected");
+    TFormProperty p;
+    p.Line = FLex.Current().Line;
+    p.Name = FLex.Take().Text;
+    Expect('=');
+    p.Value = ParseValue();
+    return p;
+  }
+
+  TFormValue ParseValue() {
+    const TToken& t = FLex.Current();
+    switch (t.Kind) {
+      case TToken::tkInteger: return TFormValue::OfInteger(FLex.Take().Integer);
+      case TToken::tkFloat: return TFormValue::OfFloat(FLex.Take().Float);
+      case TToken::tkString: {
+        String s = FLex.Take().Text;
+        while (IsSymbol('+')) {  // long strings are written in joined pieces
+          FLex.Take();
+          if (FLex.Current().Kind != TToken::tkString) FLex.Fail("string expected after '+'");
+          s += FLex.Take().Text;
+        }
+        return TFormValue::OfString(s);
+      }
+      case TToken::tkIdent: return TFormValue::OfIdent(FLex.Take().Text);
+      case TToken::tkBinary: {
+        TFormValue v;
+        v.Kind = TFormValue::vkBinary;
+        const String hex = FLex.Take().Text;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+          v.Bytes.push_back(Byte(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)));
+        return v;
+      }
+      case TToken::tkSymbol: break;
+      case TToken::tkEnd: FLex.Fail("value expected");
+    }
+    if (IsSymbol('[')) {
+      FLex.Take();
+      std::vector<String> names;
+      while (!IsSymbol(']')) {
+        if (FLex.Current().Kind != TToken::tkIdent) FLex.Fail("set element expected");
+        names.push_back(FLex.Take().Text);
+        if (IsSymbol(',')) FLex.Take();
+      }
+      FLex.Take();
+      return TFormValue::OfSet(std::move(names));
+    }
+    if (IsSymbol('(')) {
+      FLex.Take();
+      std::vector<TFormValue> values;
+      while (!IsSymbol(')')) {
+        if (FLex.Current().Kind == TToken::tkEnd) FLex.Fail("')' expected");
+        values.push_back(ParseValue());
+      }
+      FLex.Take();
+      return TFormValue::OfList(std::move(values));
+    }
+    if (IsSymbol('<')) {
+      FLex.Take();
+      TFormValue v;
+      v.Kind = TFormValue::vkCollection;
+      while (!IsSymbol('>')) {
+        if (!IsIdent("item")) FLex.Fail("'item' expected");
+        FLex.Take();
+        auto item = std::make_shared<TFormValue::TItem>();
+        while (!IsIdent("end")) {
+          if (FLex.Current().Kind == TToken::tkEnd) FLex.Fail("'end' expected");
+          item->Properties.push_back(ParseProperty());
+        }
+        FLex.Take();
+        v.Items.push_back(item);
+      }
+      FLex.Take();
+      return v;
+    }
+    FLex.Fail("value expected, found '" + t.Text + "'");
+  }
+
+  TLexer FLex;
+};
+
+}  // namespace
+
+TFormObject ParseFormText(const String& text) { return TParser(text).ParseRoot(); }
+
+String FormatFormText(const TFormObject& object) {
+  String out;
+  WriteObject(out, object, "");
+  return out;
+}
