@@ -150,5 +150,5 @@ bool TransparentStretchBlt(HDC dest, int x, int y, int width, int height, HDC so
 // Fills a figure with the brush and outlines it with the pen, as the shapes do: the box
 // [left, right) x [top, bottom) in surface coordinates, with corners that are quarters of
 // a cornerWidth x cornerHeight ellipse (0 x 0: a rectangle; the box's size: an ellipse).
-// A one-pixel pen is drawn solid. Implemented in CanvasShapes.cpp.
+// Implemented in CanvasShapes.cpp.
 void FillAndOutline(TDrawScope& scope, const TRect& box, int cornerWidth, int cornerHeight);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,54 @@ std::pair<int, int> ClippedRows(const TRect& box, const TRect& clip) {
   return {std::max(box.Top, clip.Top), std::min(box.Bottom, clip.Bottom)};
 }
 
+// Figures up to this size (width + height) draw their dash patterns around the outline;
+// larger ones are outlined solid.
+constexpr std::int64_t kLongestDashedOutline = 1 << 16;
+
+// Draws the outline pixels of a figure in `box` with a dash pattern, in the order of a
+// walk around the centre that starts at the right and goes up, as an arc runs. Gaps take
+// the background colour when the background is opaque.
+void DashOutline(TDrawScope& scope, const TRect& box, std::vector<TPoint>& outline,
+                 std::span<const int> pattern) {
+  const long long cx = (long long)box.Left + box.Right - 1;  // the centre, doubled
+  const long long cy = (long long)box.Top + box.Bottom - 1;
+  auto angle = [&](const TPoint& p) {
+    const double a = std::atan2(double(cy - 2LL * p.Y), double(2LL * p.X - cx));
+    return a < 0 ? a + 2 * std::numbers::pi : a;
+  };
+  std::vector<std::pair<double, TPoint>> walk;
+  walk.reserve(outline.size());
+  for (const TPoint& p : outline) walk.emplace_back(angle(p), p);
+  std::stable_sort(walk.begin(), walk.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  TCanvas& canvas = scope.Canvas();
+  const TPenMode mode = canvas.Pen()->Mode();
+  const std::uint32_t penPixel = ColorToPixel(canvas.Pen()->Color());
+  const bool opaqueGaps = canvas.BkMode() == OPAQUE;
+  const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
+  int period = 0;
+  for (int n : pattern) period += n;
+  TSurface& s = scope.Surface();
+  const TRect& clip = scope.Clip();
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    int phase = int(i % std::size_t(period));
+    bool on = true;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+      if (phase < pattern[k]) {
+        on = k % 2 == 0;
+        break;
+      }
+      phase -= pattern[k];
+    }
+    const TPoint p = walk[i].second;
+    if (on)
+      PenPixel(s, clip, p.X, p.Y, penPixel, mode);
+    else if (opaqueGaps)
+      PenPixel(s, clip, p.X, p.Y, gapPixel, mode);
+  }
+}
+
 }  // namespace
 
 void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
@@ -119,9 +168,19 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
   const int width = std::max(1, pen->Width());
 
   if (width == 1) {
-    // The outline is every pixel of the figure with a side on its boundary.
+    // The outline is every pixel of the figure with a side on its boundary. A dashed
+    // pen walks it around from the right end of the middle row, upwards.
+    const auto pattern = DashPattern(pen->Style());
+    const bool dashed = !pattern.empty() &&
+                        std::int64_t(box.Width()) + box.Height() <= kLongestDashedOutline;
+    std::vector<TPoint> outline;
+    auto outlineSpan = [&](int y, int a, int b) {
+      if (!dashed) return PenSpan(s, clip, y, a, b, penPixel, mode);
+      for (int x = a; x < b; ++x) outline.push_back({x, y});
+    };
     const TRoundFigure figure(box, ew, eh);
-    const auto [top, bottom] = ClippedRows(box, clip);
+    const auto [top, bottom] =
+        dashed ? std::pair{box.Top, box.Bottom} : ClippedRows(box, clip);
     for (int y = top; y < bottom; ++y) {
       int l, r, ul, ur, dl, dr;
       if (!figure.Row(y, l, r)) continue;
@@ -133,13 +192,14 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
         ir = il;
       }
       if (il >= ir) {
-        PenSpan(s, clip, y, l, r, penPixel, mode);
+        outlineSpan(y, l, r);
         continue;
       }
-      PenSpan(s, clip, y, l, il, penPixel, mode);
-      PenSpan(s, clip, y, ir, r, penPixel, mode);
+      outlineSpan(y, l, il);
+      outlineSpan(y, ir, r);
       if (fill) FillSpan(s, clip, y, il, ir, brushPixel);
     }
+    if (dashed) DashOutline(scope, box, outline, pattern);
     return;
   }
 

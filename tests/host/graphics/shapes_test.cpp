@@ -188,6 +188,46 @@ TEST(ShapesEllipse, WithoutPenTheFillIsOnePixelSmaller) {
                                            "..#####...", ".........."}));
 }
 
+TEST(ShapesEllipse, DashedPenWalksTheOutline) {
+  // The dots of a dashed outline lie on the solid outline, as many as the pattern gives
+  // for its length; the walk starts at the right end of the middle and goes up. With an
+  // opaque background the gaps take the background colour.
+  struct Case {
+    TPenStyle style;
+    int on, period;  // the pattern's first dash and its period
+    TBrushStyle brush;
+  };
+  const Case cases[] = {{psDot, 3, 6, bsClear}, {psDash, 18, 24, bsClear}, {psDot, 3, 6, bsSolid}};
+  for (const Case& k : cases) {
+    auto solid = Surface(26, 18);
+    auto dashed = Surface(26, 18);
+    for (TBitmap* b : {solid.get(), dashed.get()}) {
+      TCanvas* c = b->Canvas();
+      c->Pen()->SetColor(clRed);
+      c->Pen()->SetStyle(b == solid.get() ? psSolid : k.style);
+      c->Brush()->SetColor(clBlue);
+      c->Brush()->SetStyle(k.brush);
+      c->Ellipse(1, 1, 25, 17);
+    }
+    int outline = 0, dots = 0, gaps = 0;
+    for (int y = 0; y < 18; ++y)
+      for (int x = 0; x < 26; ++x) {
+        const bool onOutline = solid->Canvas()->Pixels(x, y) == clRed;
+        const TColor d = dashed->Canvas()->Pixels(x, y);
+        outline += onOutline;
+        dots += d == clRed;
+        if (onOutline && d == clBlue) ++gaps;
+        if (d == clRed) {
+          EXPECT_TRUE(onOutline) << x << "," << y;
+        }
+      }
+    const int expected = outline / k.period * k.on + std::min(k.on, outline % k.period);
+    EXPECT_EQ(dots, expected) << "style " << k.style;
+    EXPECT_EQ(gaps, k.brush == bsSolid ? outline - dots : 0) << "style " << k.style;
+    EXPECT_EQ(dashed->Canvas()->Pixels(24, 8), clRed);  // where the walk begins
+  }
+}
+
 // --- rounded rectangles ---
 
 TEST(ShapesRoundRect, CornersAreQuartersOfTheCornerEllipse) {
