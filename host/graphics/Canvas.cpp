@@ -277,6 +277,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const TRect box{x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y};
   const bool noPen = FPen->Style() == psClear;
   const int w = noPen ? 0 : std::max(1, FPen->Width());
+  // A wide pen is centred on the outline (psInsideFrame keeps it inside the box), the
+  // same way as for the other shapes.
+  if (w > 1) return FillAndOutline(scope, box, 0, 0);
 
   if (FBrush->Style() != bsClear) {
     TRect inside = box;
@@ -284,20 +287,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
       --inside.Right;
       --inside.Bottom;
     } else {
-      InflateRect(inside, -1, -1);  // a wide pen is drawn over the fill afterwards
+      InflateRect(inside, -1, -1);
     }
     FillBox(s, clip, inside, ColorToPixel(FBrush->Color()));
   }
   if (noPen || box.IsEmpty()) return;
-
-  if (w > 1) {
-    // A wide pen is centred on the outline; psInsideFrame keeps it inside the box.
-    const int inset = FPen->Style() == psInsideFrame ? w / 2 : 0;
-    const int l = box.Left + inset, t = box.Top + inset;
-    const int r = box.Right - 1 - inset, b = box.Bottom - 1 - inset;
-    const TPoint outline[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
-    return WidePolyline(scope, outline, true);
-  }
 
   const int r = box.Right - 1, b = box.Bottom - 1;
   if (box.Width() == 1 || box.Height() == 1) {  // degenerate: every pixel once

@@ -314,3 +314,22 @@ TEST(CanvasState, BrushChangeResetsTheBackgroundMode) {
   c->Brush()->SetStyle(bsClear);
   EXPECT_EQ(GetBkMode(c->Handle()), TRANSPARENT);
 }
+
+TEST(CanvasFill, WideInsideFramePenFillsTheBoxExactly) {
+  for (int width : {2, 3, 4}) {
+    auto b = Surface(14, 14);
+    TCanvas* c = b->Canvas();
+    c->Pen()->SetStyle(psInsideFrame);
+    c->Pen()->SetWidth(width);
+    c->Pen()->SetColor(clRed);
+    c->Brush()->SetColor(clBlue);
+    c->Rectangle(2, 2, 12, 12);
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 14; ++x) {
+        const bool inBox = x >= 2 && x < 12 && y >= 2 && y < 12;
+        const bool inPen = inBox && (x < 2 + width || x >= 12 - width || y < 2 + width || y >= 12 - width);
+        const TColor expected = !inBox ? clWhite : inPen ? clRed : clBlue;
+        ASSERT_EQ(c->Pixels(x, y), expected) << "width " << width << " at " << x << "," << y;
+      }
+  }
+}
