@@ -1,0 +1,52 @@
+// Private to host/codecs: what the picture readers share. Input bounds, the whole-file
+// buffer a reader decodes from, and drawing of pictures with an alpha channel.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "host/graphics/Bitmap.h"
+
+namespace codecs {
+
+// No reader allocates a pixel buffer larger than this.
+constexpr Int64 kMaxPixelBytes = Int64(1) << 28;
+
+// Reads the stream from its position to its end. Raises EInvalidGraphic (with the
+// format's name) when there is nothing to read or more than a picture file can hold.
+std::vector<Byte> ReadRest(TStream* stream, const char* format);
+
+// Raises EInvalidGraphic "<format> picture too large (W x H)" when a buffer of `bytes`
+// would exceed the fixed bound.
+void CheckPixelBytes(Int64 bytes, int width, int height, const char* format);
+
+// Makes `bitmap` a picture of the given size and format with every byte zero, and
+// returns the first byte of each row (top row first).
+std::vector<Byte*> PrepareBitmap(TBitmap& bitmap, int width, int height, TPixelFormat format,
+                                 const std::vector<TRGBQuad>& colors = {});
+
+// Draws a picture given as rows of 0xAARRGGBB pixels with straight (not premultiplied)
+// alpha onto `canvas`, stretched nearest-neighbour to `rect`: each pixel is combined
+// with what the canvas shows. `row(y)` returns source row y (width pixels).
+void DrawAlphaRows(TCanvas* canvas, const TRect& rect, int width, int height,
+                   const std::function<const std::uint32_t*(int)>& row);
+
+// A pf32bit bitmap whose fourth byte is the alpha of each pixel.
+void DrawAlphaBitmap(TCanvas* canvas, const TRect& rect, const TBitmap& bitmap);
+
+// An indexed bitmap (pf1bit, pf4bit, pf8bit) whose colour i has the opacity alpha[i]
+// (missing entries are opaque).
+void DrawIndexedAlpha(TCanvas* canvas, const TRect& rect, const TBitmap& bitmap,
+                      const std::vector<Byte>& alpha);
+
+// The palette of the bitmap's colours as a new handle (null for none).
+HPALETTE PaletteOf(const std::vector<TRGBQuad>& colors);
+
+std::vector<TRGBQuad> GreyColors(int count);
+
+// Whether the alpha bytes of a pf32bit bitmap carry transparency: some pixel is not
+// opaque, and not every pixel is zero-alpha (rows written without alpha).
+bool BitmapHasAlpha(const TBitmap& bitmap);
+
+}  // namespace codecs
