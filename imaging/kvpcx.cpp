@@ -231,8 +231,10 @@ void TPCXImage::Decode() {
   const Int64 bitmapBytes = Int64(BytesPerScanline(width, BitsPerPixel(format))) * height;
   // Data that is not run-length encoded is not decoded: it fills nothing, yet the
   // picture keeps the size that its header claims within the same bound.
-  CheckBufferSizes(std::max(pixelBytes, bitmapBytes), std::max(Int64(height) * line, bitmapBytes),
-                   FRawSize, 63);
+  // Drawing works on 32 bits per pixel.
+  const Int64 drawingBytes = Int64(width) * height * 4;
+  CheckBufferSizes(std::max({pixelBytes, bitmapBytes, drawingBytes}),
+                   std::max(Int64(height) * line, bitmapBytes), FRawSize, 63);
 
   if (format != pfDevice) FBitmap->SetPixelFormat(format);
   if (bpp == 4) {
@@ -249,8 +251,9 @@ void TPCXImage::Decode() {
   }
   FBitmap->SetSize(width, height);
   // A new bitmap starts with all bits 0.
-  for (int y = 0; y < height; ++y)
-    std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
+  if (FBitmap->RowBytes() > 0)
+    for (int y = 0; y < height; ++y)
+      std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
   FPalette = FBitmap->Palette();
   SetPaletteModified(true);
 

@@ -282,7 +282,9 @@ void TTargaImage::Decode() {
   // The bytes that the picture needs: a decoded row is at most four bytes per pixel.
   const Int64 bitmapBytes = Int64(BytesPerScanline(width, BitsPerPixel(format))) * height;
   const Int64 needed = std::max(bitmapBytes, std::min(FPixelSize, Int64(width) * 4 * height));
-  CheckBufferSizes(std::max(FPixelSize + 1, bitmapBytes), needed, dataBytes, 128);
+  // Drawing works on 32 bits per pixel.
+  const Int64 drawingBytes = Int64(width) * height * 4;
+  CheckBufferSizes(std::max({FPixelSize + 1, bitmapBytes, drawingBytes}), needed, dataBytes, 128);
 
   if (format != pfDevice) FBitmap->SetPixelFormat(format);
   if (format == pf1bit && FHeader.ImageType == 3) FBitmap->SetMonochrome(true);
@@ -295,8 +297,9 @@ void TTargaImage::Decode() {
     if (palette != nullptr) FBitmap->SetPalette(palette);
   }
   FBitmap->SetSize(width, height);
-  for (int y = 0; y < height; ++y)
-    std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
+  if (FBitmap->RowBytes() > 0)
+    for (int y = 0; y < height; ++y)
+      std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
   FPalette = FBitmap->Palette();
   SetPaletteModified(true);
 
