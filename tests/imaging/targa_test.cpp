@@ -271,6 +271,17 @@ TEST(TargaImage, SharedColourMappedFilesFollowTheRules) {
   EXPECT_EQ(empty->GetBitmap()->PixelColor(127, 127), clBlack);
 }
 
+TEST(TargaImage, RunLengthEightBitPicturesShowTheirColourMap) {
+  // Packets of one-byte indices read like the uncompressed colour-mapped data.
+  auto tga = LoadBytes<TTargaImage>(TgaFile(
+      {.Type = 10, .Width = 4, .Depth = 8, .MapLength = 256, .MapEntrySize = 24, .Map = ColourMap24(256)},
+      {0x82, 7, 0x00, 9}));
+  TBitmap* bitmap = tga->GetBitmap();
+  ASSERT_EQ(bitmap->PixelFormat(), pf8bit);
+  for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap->PixelColor(x, 0), RGB(7, 248, 3)) << x;
+  EXPECT_EQ(bitmap->PixelColor(3, 0), RGB(9, 246, 4));
+}
+
 // --- 1 bit ---
 
 TEST(TargaImage, OneBitPicturesHoldEightPixelsPerByte) {
