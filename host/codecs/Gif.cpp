@@ -144,6 +144,10 @@ void TGIFImage::LoadFromStream(TStream* stream) {
   int screenW = gif->SWidth, screenH = gif->SHeight;
   if (Int64(screenW) * screenH > codecs::kMaxPixelBytes)
     Refuse("logical screen too large (" + IntToStr(screenW) + " x " + IntToStr(screenH) + ")");
+  // The screen shows the frames; one far larger than any file of this size could cover
+  // is a forgery.
+  if (Int64(screenW) * screenH > fileBytes * kMaxPixelsPerByte + (Int64(1) << 20))
+    Refuse("logical screen too large for the file (" + IntToStr(screenW) + " x " + IntToStr(screenH) + ")");
 
   auto bitmap = std::make_unique<TBitmap>();
   std::vector<Byte*> rows;

@@ -248,12 +248,36 @@ void TPNGImage::SetHeight(int value) {
 }
 
 void TPNGImage::LoadFromStream(TStream* stream) {
-  const std::vector<Byte> data = codecs::ReadRest(stream, kFormat);
+  std::vector<Byte> data = codecs::ReadRest(stream, kFormat);
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) Refuse("not a PNG file");
+
+  // The chunks are walked before the library sees them: a chunk that claims more bytes
+  // than the file has left would make it allocate that much. Such a chunk ends the file
+  // here, except image data, which keeps the bytes it has (rows decode from them).
+  std::size_t size = data.size();
+  for (std::size_t pos = 8; pos + 8 <= size;) {
+    const std::uint32_t length = (std::uint32_t(data[pos]) << 24) | (std::uint32_t(data[pos + 1]) << 16) |
+                                 (std::uint32_t(data[pos + 2]) << 8) | data[pos + 3];
+    const bool idat = std::memcmp(&data[pos + 4], "IDAT", 4) == 0;
+    const std::size_t left = size - pos - 8;
+    if (length > left || length > 0x7FFFFFFFu) {
+      if (idat && left > 0) {
+        data[pos] = Byte(left >> 24);
+        data[pos + 1] = Byte(left >> 16);
+        data[pos + 2] = Byte(left >> 8);
+        data[pos + 3] = Byte(left);
+      } else {
+        size = pos;
+      }
+      break;
+    }
+    if (std::memcmp(&data[pos + 4], "IEND", 4) == 0) break;
+    pos += 12 + std::size_t(length);
+  }
 
   TPngIo io;
   io.Data = data.data();
-  io.Size = data.size();
+  io.Size = size;
   TReadGuard guard;
   guard.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &io, OnError, OnWarning);
   if (guard.Png == nullptr) throw EOutOfResources("PNG reader could not start");

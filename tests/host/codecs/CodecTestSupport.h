@@ -152,6 +152,5 @@ inline void PutBE32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 3; i >= 0; --i) out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
-inline TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
 
 }  // namespace codectest
