@@ -54,7 +54,8 @@ std::unique_ptr<TGraphic> NewGraphicLike(const TGraphic& value) {
   if (type == typeid(TBitmap)) return std::make_unique<TBitmap>();
   for (TGraphicClass graphicClass : Registry().Classes) {
     std::unique_ptr<TGraphic> candidate(graphicClass());
-    if (candidate && typeid(*candidate) == type) return candidate;
+    const TGraphic* made = candidate.get();
+    if (made != nullptr && typeid(*made) == type) return candidate;
   }
   throw EInvalidGraphicOperation("Cannot copy a " + ClassNameOf(&value) +
                                  ": its class is not registered as a picture format");
