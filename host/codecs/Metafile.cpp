@@ -5,6 +5,7 @@
 #include "host/codecs/Metafile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -109,10 +110,82 @@ TPenMode PenModeOf(int rop2) {
   return rop2 >= 1 && rop2 <= 16 ? modes[rop2 - 1] : pmCopy;
 }
 
+// Polygons and lines are cut to a guard box around the visible area before they reach
+// the canvas: points of a hostile file can lie millions of pixels away, and the canvas
+// would walk all of that. The box lies far enough outside the clip that its own edges
+// (and any pen along them) are never seen.
+using TPolygon = std::vector<TPoint>;
+
+TPolygon ClipPolygon(const TPolygon& in, const TRect& box) {
+  TPolygon out = in;
+  for (int side = 0; side < 4 && !out.empty(); ++side) {
+    const TPolygon src = std::move(out);
+    out.clear();
+    auto inside = [&](const TPoint& p) {
+      switch (side) {
+        case 0: return p.X >= box.Left;
+        case 1: return p.X <= box.Right;
+        case 2: return p.Y >= box.Top;
+        default: return p.Y <= box.Bottom;
+      }
+    };
+    auto cross = [&](const TPoint& a, const TPoint& b) {
+      const double ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
+      double t;
+      switch (side) {
+        case 0: t = (box.Left - ax) / (bx - ax); return TPoint{box.Left, int(std::lround(ay + t * (by - ay)))};
+        case 1: t = (box.Right - ax) / (bx - ax); return TPoint{box.Right, int(std::lround(ay + t * (by - ay)))};
+        case 2: t = (box.Top - ay) / (by - ay); return TPoint{int(std::lround(ax + t * (bx - ax))), box.Top};
+        default: t = (box.Bottom - ay) / (by - ay); return TPoint{int(std::lround(ax + t * (bx - ax))), box.Bottom};
+      }
+    };
+    for (std::size_t i = 0; i < src.size(); ++i) {
+      const TPoint& cur = src[i];
+      const TPoint& prev = src[(i + src.size() - 1) % src.size()];
+      const bool curIn = inside(cur), prevIn = inside(prev);
+      if (curIn) {
+        if (!prevIn) out.push_back(cross(prev, cur));
+        out.push_back(cur);
+      } else if (prevIn) {
+        out.push_back(cross(prev, cur));
+      }
+    }
+  }
+  return out;
+}
+
+// Liang-Barsky: the part of segment a-b inside the box, if any.
+bool ClipSegment(TPoint& a, TPoint& b, const TRect& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {double(a.X) - box.Left, double(box.Right) - a.X, double(a.Y) - box.Top,
+                       double(box.Bottom) - a.Y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  const TPoint from = a;
+  if (t0 > 0) a = TPoint{int(std::lround(from.X + t0 * dx)), int(std::lround(from.Y + t0 * dy))};
+  if (t1 < 1) b = TPoint{int(std::lround(from.X + t1 * dx)), int(std::lround(from.Y + t1 * dy))};
+  return true;
+}
+
 class TPlayer {
  public:
   TPlayer(TCanvas* canvas, const TRect& viewport, const Byte* data)
-      : FCanvas(canvas), FView(viewport), FData(data) {}
+      : FCanvas(canvas), FView(viewport), FData(data) {
+    TRect clip = canvas->ClipRect();
+    if (!IntersectRect(clip, clip, viewport)) clip = viewport;
+    FClip = clip;
+    FGuard = clip;
+  }
 
   void Start(const TRect& window, int objects) {
     S.WinOrgX = window.Left;
@@ -224,8 +297,46 @@ class TPlayer {
 
   void Text(int x, int y, const String& text, const TRect* opaque, bool clipped);
 
+  // The guard box: the clip widened by more than the pen reaches.
+  void UpdateGuard() {
+    FGuard = FClip;
+    const int margin = FCanvas->Pen()->Width() + 4;
+    InflateRect(FGuard, margin, margin);
+  }
+  void DrawPolygon(const TPolygon& points) {
+    UpdateGuard();
+    const TPolygon clipped = ClipPolygon(points, FGuard);
+    if (clipped.size() >= 2) FCanvas->Polygon(clipped);
+  }
+  void DrawPolyline(const TPolygon& points) {
+    UpdateGuard();
+    // Runs of segments inside the box are drawn as polylines of their own.
+    TPolygon run;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      TPoint a = points[i - 1], b = points[i];
+      const bool whole = PtInRect(FGuard, a) && PtInRect(FGuard, b);
+      if (!whole && !ClipSegment(a, b, FGuard)) {
+        if (run.size() >= 2) FCanvas->Polyline(run);
+        run.clear();
+        continue;
+      }
+      if (run.empty() || !(run.back() == a)) {
+        if (run.size() >= 2) FCanvas->Polyline(run);
+        run.assign({a});
+      }
+      run.push_back(b);
+      if (!whole) {
+        FCanvas->Polyline(run);
+        run.clear();
+      }
+    }
+    if (run.size() >= 2) FCanvas->Polyline(run);
+  }
+
   TCanvas* FCanvas;
   TRect FView;
+  TRect FClip;
+  TRect FGuard;
   const Byte* FData;
   std::uint32_t FOffset = 0;
   TPlayState S;
@@ -339,22 +450,29 @@ bool TPlayer::Play(Word function, std::uint32_t offset, std::uint32_t words) {
       S.WinOrgX += P(1);
       return true;
     case META_SETWINDOWEXT:
-      if (!need(2)) return false;
-      S.WinExtY = P(0) != 0 ? P(0) : 1;
-      S.WinExtX = P(1) != 0 ? P(1) : 1;
+      // An empty extent maps nothing: the platform refuses it, and so does the player.
+      if (!need(2) || P(0) == 0 || P(1) == 0) return false;
+      S.WinExtY = P(0);
+      S.WinExtX = P(1);
       ApplyPen();
       return true;
     case META_MOVETO:
       if (!need(2)) return false;
       S.Position = {P(1), P(0)};
-      FCanvas->MoveTo(X(P(1)), Y(P(0)));
+      FCanvas->SetPenPos(Map(S.Position.X, S.Position.Y));
       return true;
     case META_LINETO: {
       if (!need(2)) return false;
-      const TPoint from = Map(S.Position.X, S.Position.Y);
-      FCanvas->MoveTo(from.X, from.Y);
+      TPoint from = Map(S.Position.X, S.Position.Y);
       S.Position = {P(1), P(0)};
-      FCanvas->LineTo(X(P(1)), Y(P(0)));
+      TPoint to = Map(S.Position.X, S.Position.Y);
+      UpdateGuard();
+      if (ClipSegment(from, to, FGuard)) {
+        FCanvas->MoveTo(from.X, from.Y);
+        FCanvas->LineTo(to.X, to.Y);
+      }
+      const TPoint end = Map(S.Position.X, S.Position.Y);
+      FCanvas->SetPenPos(end);
       return true;
     }
     case META_POLYGON:
@@ -364,9 +482,9 @@ bool TPlayer::Play(Word function, std::uint32_t offset, std::uint32_t words) {
       if (count <= 0 || !need(1 + 2 * std::uint32_t(count))) return false;
       const auto points = Points(1, count);
       if (function == META_POLYGON)
-        FCanvas->Polygon(points);
+        DrawPolygon(points);
       else
-        FCanvas->Polyline(points);
+        DrawPolyline(points);
       return true;
     }
     case META_POLYPOLYGON: {
@@ -379,7 +497,7 @@ bool TPlayer::Play(Word function, std::uint32_t offset, std::uint32_t words) {
       std::uint32_t at = 1 + std::uint32_t(polys);
       for (int i = 0; i < polys; ++i) {
         const int count = std::max(P(1 + std::uint32_t(i)), 0);
-        if (count > 0) FCanvas->Polygon(Points(at, count));
+        if (count > 0) DrawPolygon(Points(at, count));
         at += 2 * std::uint32_t(count);
       }
       return true;

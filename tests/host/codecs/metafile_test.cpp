@@ -120,6 +120,30 @@ TEST(Metafile, RecordsArePlayedMappedOntoTheRectangle) {
   EXPECT_EQ(wmf.SkippedRecords(), 0);
 }
 
+TEST(Metafile, ShapesReachingFarOutsideAreCutWithoutChangingWhatShows) {
+  // A one-unit window: every unit is 100 pixels, so the shapes reach millions of
+  // pixels past the picture.
+  TWmfWriter w;
+  w.Rec(0x020C, {1, 1})                      // SetWindowExt 1 x 1
+      .Rec(0x020C, {0, 5})                   // an empty extent is ignored
+      .Rec(0x02FA, {5, 0, 0, 0, 0})          // no pen
+      .Rec(0x02FC, {0, 0x00FF, 0x0000, 0})   // red brush
+      .Rec(0x012D, {0})
+      .Rec(0x012D, {1})
+      .Rec(0x0324, {3, -30000, -30000, 30000, -30000, 0, 30000})  // covers everything
+      .Rec(0x02FA, {0, 0, 0, 0xFF00, 0x0000})  // green cosmetic pen (width 0: one pixel)
+      .Rec(0x012D, {2})
+      .Rec(0x0325, {2, -20000, 0, 20000, 0});  // a line through the top row
+  TMetafile wmf;
+  LoadBytes(wmf, w.Bytes(true, 1, 1, 1));  // one unit per inch: 96 x 96 pixels
+  ASSERT_EQ(wmf.Width(), 96);
+  auto bitmapOwner = Played(wmf, 96, 96);
+  TBitmap& b = *bitmapOwner;
+  for (int y = 1; y < 96; y += 7)
+    for (int x = 0; x < 96; x += 7) ASSERT_EQ(b.PixelColor(x, y), RGB(255, 0, 0)) << x << "," << y;
+  for (int x = 0; x < 96; x += 5) EXPECT_EQ(b.PixelColor(x, 0), RGB(0, 255, 0)) << x;
+}
+
 TEST(Metafile, TextIsDrawnInTheTextColour) {
   TWmfWriter w;
   std::string face = "DejaVu Sans";
