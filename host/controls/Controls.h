@@ -551,6 +551,7 @@ class TWinControl : public TControl {
 
  protected:
   friend class TControl;
+  friend class TControlCanvas;
   friend class TCustomForm;
   friend struct TWinControlPrivate;
   friend struct TWinControlAccess;

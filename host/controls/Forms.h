@@ -64,6 +64,9 @@ class TCustomForm : public TWinControl {
 
   // Runs OnCreate; Application->CreateForm calls it once the form is constructed.
   virtual void AfterConstruction();
+  // Runs OnDestroy while the whole form still exists; the application calls it before
+  // destroying its forms, the destructor calls it if nobody did.
+  void BeforeDestruction();
 
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle value);
@@ -131,6 +134,8 @@ class TCustomForm : public TWinControl {
   virtual void Deactivate();
   void PaintWindow(HDC DC) override;
   void SetWindowFocus();
+  // The form becomes the active window (its focused control gets the focus).
+  void SetActive(bool value);
 
   void CMDialogKey(TCMDialogKey& Message);
   void CMShowingChanged(TMessage& Message);
@@ -157,6 +162,7 @@ class TCustomForm : public TWinControl {
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;
   bool FCreated = false;
+  bool FDestroyed = false;
 };
 
 class TForm : public TCustomForm {

@@ -1,0 +1,318 @@
+// Cursors: the standard cursors with pictures drawn here, cursors made from a colour
+// bitmap and a mask, and the cursor shown now.
+#include "host/controls/Cursors.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "host/controls/ControlsPrivate.h"
+#include "host/controls/Forms.h"
+#include "host/graphics/HostApplication.h"
+
+struct TCursorObject {
+  QImage Image;  // ARGB32: alpha 0 = transparent
+  QPoint Hot;
+  bool Standard = false;
+  int Shape = -1;  // a Qt cursor shape, or -1 for the picture
+};
+
+namespace {
+
+std::vector<TCursorObject*>& LiveCursors() {
+  static std::vector<TCursorObject*> list;
+  return list;
+}
+
+bool IsCursor(HCURSOR c) {
+  auto& l = LiveCursors();
+  return c != nullptr && std::find(l.begin(), l.end(), c) != l.end();
+}
+
+constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+
+// A picture from rows of text: 'X' black, '.' white, anything else transparent.
+QImage FromPattern(const std::vector<const char*>& rows) {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(0);
+  for (int y = 0; y < int(rows.size()) && y < 32; ++y)
+    for (int x = 0; rows[std::size_t(y)][x] != 0 && x < 32; ++x) {
+      const char c = rows[std::size_t(y)][x];
+      if (c == 'X') image.setPixel(x, y, kBlack);
+      if (c == '.') image.setPixel(x, y, kWhite);
+    }
+  return image;
+}
+
+// Draws a black shape with a white outline: `inside(x, y)` says which pixels are black.
+template <class F>
+QImage Outlined(F inside) {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(0);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      if (inside(x, y)) {
+        image.setPixel(x, y, kBlack);
+        continue;
+      }
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (inside(x + dx, y + dy)) near = true;
+      if (near) image.setPixel(x, y, kWhite);
+    }
+  return image;
+}
+
+// A double-headed arrow through the centre along (dx, dy).
+QImage DoubleArrow(int dx, int dy) {
+  return Outlined([dx, dy](int x, int y) {
+    const int u = (x - 15) * dx + (y - 15) * dy;     // along
+    const int v = (x - 15) * -dy + (y - 15) * dx;    // across
+    const int len = (dx != 0 && dy != 0) ? 7 : 10;
+    const int a = std::abs(u), b = std::abs(v);
+    if (a <= len - 4 && b <= 0) return true;                       // shaft
+    if (a > len - 4 && a <= len && b <= len - a) return true;     // heads
+    return false;
+  });
+}
+
+QImage ArrowImage() {
+  return FromPattern({
+      "X",           "XX",          "X.X",         "X..X",        "X...X",
+      "X....X",      "X.....X",     "X......X",    "X.......X",   "X........X",
+      "X.....XXXXX", "X..X..X",     "X.X X..X",    "XX  X..X",    "X    X..X",
+      "     X..X",   "      X..X",  "      X..X",  "       XX",
+  });
+}
+
+QImage NoImage() {
+  return Outlined([](int x, int y) {
+    const double dx = x - 15.5, dy = y - 15.5;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r >= 8.5 && r <= 11.5) return true;
+    return r < 9 && std::abs(dx - dy) <= 2.0;
+  });
+}
+
+TCursorObject* MakeStandard(QImage image, QPoint hot, int shape) {
+  auto* c = new TCursorObject{std::move(image), hot, true, shape};
+  LiveCursors().push_back(c);
+  return c;
+}
+
+}  // namespace
+
+HCURSOR LoadCursor(HINSTANCE, int id) {
+  static std::map<int, HCURSOR> cache;
+  if (auto it = cache.find(id); it != cache.end()) return it->second;
+  HCURSOR c = nullptr;
+  switch (id) {
+    case IDC_ARROW: c = MakeStandard(ArrowImage(), {0, 0}, Qt::ArrowCursor); break;
+    case IDC_NO: c = MakeStandard(NoImage(), {15, 15}, Qt::ForbiddenCursor); break;
+    case IDC_SIZEWE: c = MakeStandard(DoubleArrow(1, 0), {15, 15}, Qt::SizeHorCursor); break;
+    case IDC_SIZENS: c = MakeStandard(DoubleArrow(0, 1), {15, 15}, Qt::SizeVerCursor); break;
+    case IDC_SIZENWSE: c = MakeStandard(DoubleArrow(1, 1), {15, 15}, Qt::SizeFDiagCursor); break;
+    case IDC_SIZENESW: c = MakeStandard(DoubleArrow(1, -1), {15, 15}, Qt::SizeBDiagCursor); break;
+    case IDC_SIZEALL:
+    case IDC_SIZE:
+      c = MakeStandard(Outlined([](int x, int y) {
+                         return (std::abs(x - 15) <= 0 && std::abs(y - 15) <= 10) ||
+                                (std::abs(y - 15) <= 0 && std::abs(x - 15) <= 10);
+                       }),
+                       {15, 15}, Qt::SizeAllCursor);
+      break;
+    case IDC_CROSS:
+      c = MakeStandard(Outlined([](int x, int y) {
+                         return (x == 15 && std::abs(y - 15) <= 9) || (y == 15 && std::abs(x - 15) <= 9);
+                       }),
+                       {15, 15}, Qt::CrossCursor);
+      break;
+    case IDC_IBEAM:
+      c = MakeStandard(Outlined([](int x, int y) {
+                         return (x == 15 && y >= 7 && y <= 24) || ((y == 6 || y == 25) && std::abs(x - 15) <= 3);
+                       }),
+                       {15, 15}, Qt::IBeamCursor);
+      break;
+    case IDC_UPARROW:
+      c = MakeStandard(Outlined([](int x, int y) {
+                         return (y >= 1 && y <= 8 && std::abs(x - 15) <= y - 1) || (y > 8 && y <= 24 && std::abs(x - 15) <= 1);
+                       }),
+                       {15, 1}, Qt::UpArrowCursor);
+      break;
+    case IDC_WAIT:
+    case IDC_APPSTARTING:
+      c = MakeStandard(Outlined([](int x, int y) {
+                         if (y < 4 || y > 27) return false;
+                         const int half = std::abs(15 - y);
+                         return y == 4 || y == 27 || std::abs(x - 15) == std::max(1, half * 8 / 12);
+                       }),
+                       {15, 15}, id == IDC_WAIT ? Qt::WaitCursor : Qt::BusyCursor);
+      break;
+    case IDC_HAND:
+      c = MakeStandard(Outlined([](int x, int y) {
+                         return (x >= 6 && x <= 8 && y >= 0 && y <= 12) || (x >= 6 && x <= 17 && y > 9 && y <= 20);
+                       }),
+                       {7, 0}, Qt::PointingHandCursor);
+      break;
+    case IDC_HELP: c = MakeStandard(ArrowImage(), {0, 0}, Qt::WhatsThisCursor); break;
+    default: break;
+  }
+  if (c != nullptr) cache[id] = c;
+  return c;
+}
+
+// The host's own cursors for crDrag, crNoDrop, crHSplit, crVSplit and friends.
+HCURSOR HostCursor(TCursor index) {
+  switch (index) {
+    case crNone: {
+      QImage blank(32, 32, QImage::Format_ARGB32);
+      blank.fill(0);
+      return MakeStandard(blank, {0, 0}, Qt::BlankCursor);
+    }
+    case crDrag:
+    case crMultiDrag: {
+      QImage image = ArrowImage();
+      for (int y = 20; y < 30; ++y)
+        for (int x = 8; x < 18; ++x)
+          image.setPixel(x, y, (y == 20 || y == 29 || x == 8 || x == 17) ? kBlack : kWhite);
+      return MakeStandard(image, {0, 0}, index == crDrag ? Qt::DragMoveCursor : Qt::DragCopyCursor);
+    }
+    case crNoDrop: return MakeStandard(NoImage(), {15, 15}, Qt::ForbiddenCursor);
+    case crHSplit:
+      return MakeStandard(Outlined([](int x, int y) {
+                            return ((x == 14 || x == 17) && y >= 6 && y <= 25) ||
+                                   (y == 15 && (x < 14 || x > 17) && std::abs(x - 15) <= 9);
+                          }),
+                          {15, 15}, Qt::SplitHCursor);
+    case crVSplit:
+      return MakeStandard(Outlined([](int x, int y) {
+                            return ((y == 14 || y == 17) && x >= 6 && x <= 25) ||
+                                   (x == 15 && (y < 14 || y > 17) && std::abs(y - 15) <= 9);
+                          }),
+                          {15, 15}, Qt::SplitVCursor);
+    case crSQLWait: return MakeStandard(ArrowImage(), {0, 0}, Qt::WaitCursor);
+    default: return LoadCursor(0, IDC_ARROW);
+  }
+}
+
+HICON CreateIconIndirect(const TIconInfo& info) {
+  TBitmap* mask = info.hbmMask;
+  TBitmap* color = info.hbmColor;
+  if (mask == nullptr || mask->Empty()) return nullptr;
+  int w = mask->Width(), h = mask->Height();
+  const bool monochromeOnly = color == nullptr;
+  if (monochromeOnly) h /= 2;  // AND mask over XOR mask
+  if (!monochromeOnly) {
+    w = std::min(w, color->Width());
+    h = std::min(h, color->Height());
+  }
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool transparent = (ColorToRGB(mask->PixelColor(x, y)) & 0xFFFFFF) != 0;
+      if (monochromeOnly) {
+        const bool white = (ColorToRGB(mask->PixelColor(x, y + h)) & 0xFFFFFF) != 0;
+        if (!transparent) image.setPixel(x, y, white ? kWhite : kBlack);
+        continue;
+      }
+      if (transparent) continue;
+      const TColor c = ColorToRGB(color->PixelColor(x, y));
+      image.setPixel(x, y, qRgb(GetRValue(std::uint32_t(c)), GetGValue(std::uint32_t(c)), GetBValue(std::uint32_t(c))));
+    }
+  auto* cursor = new TCursorObject{image, QPoint(int(info.xHotspot), int(info.yHotspot)), false, -1};
+  LiveCursors().push_back(cursor);
+  return cursor;
+}
+
+HCURSOR CreateCursorFromBitmaps(TBitmap* color, TBitmap* mask, int hotX, int hotY) {
+  TIconInfo info;
+  info.fIcon = false;
+  info.xHotspot = DWORD(std::max(0, hotX));
+  info.yHotspot = DWORD(std::max(0, hotY));
+  info.hbmColor = color;
+  info.hbmMask = mask;
+  return CreateIconIndirect(info);
+}
+
+bool GetIconInfo(HICON icon, TIconInfo& info) {
+  if (!IsCursor(icon)) return false;
+  const QImage& image = icon->Image;
+  const int w = image.width(), h = image.height();
+  auto* color = new TBitmap(w, h, pf24bit);
+  auto* mask = new TBitmap(w, h, pf1bit);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = image.pixel(x, y);
+      const bool opaque = qAlpha(p) != 0;
+      color->Canvas()->SetPixels(x, y, opaque ? RGB(qRed(p), qGreen(p), qBlue(p)) : clBlack);
+      mask->Canvas()->SetPixels(x, y, opaque ? clBlack : clWhite);
+    }
+  info.fIcon = false;
+  info.xHotspot = DWORD(icon->Hot.x());
+  info.yHotspot = DWORD(icon->Hot.y());
+  info.hbmColor = color;
+  info.hbmMask = mask;
+  return true;
+}
+
+bool DeleteObject(HBITMAP bitmap) {
+  delete bitmap;
+  return bitmap != nullptr;
+}
+
+bool DrawIcon(HDC dc, int X, int Y, HICON icon) {
+  if (dc == nullptr || !IsCursor(icon)) return false;
+  const QImage& image = icon->Image;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qAlpha(p) != 0) dc->SetPixels(X + x, Y + y, RGB(qRed(p), qGreen(p), qBlue(p)));
+    }
+  return true;
+}
+
+namespace {
+HCURSOR GCurrent = nullptr;
+QPointer<QWidget> GCursorWidget;
+}  // namespace
+
+bool DestroyCursor(HCURSOR cursor) {
+  if (!IsCursor(cursor) || cursor->Standard) return false;
+  auto& l = LiveCursors();
+  l.erase(std::remove(l.begin(), l.end(), cursor), l.end());
+  if (GCurrent == cursor) GCurrent = nullptr;
+  delete cursor;
+  return true;
+}
+
+bool DestroyIcon(HICON icon) { return DestroyCursor(icon); }
+
+QCursor CursorToQt(HCURSOR cursor) {
+  if (!IsCursor(cursor)) return QCursor(Qt::ArrowCursor);
+  if (cursor->Shape >= 0) return QCursor(Qt::CursorShape(cursor->Shape));
+  EnsureQtApplication();
+  return QCursor(QPixmap::fromImage(cursor->Image), cursor->Hot.x(), cursor->Hot.y());
+}
+
+void SetCursorWidget(QWidget* widget) { GCursorWidget = widget; }
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR old = GCurrent;
+  GCurrent = cursor;
+  if (!GCursorWidget.isNull() && (Screen == nullptr || Screen->Cursor() == crDefault))
+    GCursorWidget->setCursor(CursorToQt(cursor));
+  return old;
+}
+
+HCURSOR GetCursor() { return GCurrent; }
+
+TSize CursorSize(HCURSOR cursor) {
+  if (!IsCursor(cursor)) return {};
+  return {cursor->Image.width(), cursor->Image.height()};
+}
