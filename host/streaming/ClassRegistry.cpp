@@ -1,0 +1,154 @@
+#include "host/streaming/ClassRegistry.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SameName(const String& a, const String& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+         });
+}
+
+}  // namespace
+
+TClassRegistry& TClassRegistry::Instance() {
+  static TClassRegistry registry;
+  return registry;
+}
+
+TClassInfo& TClassRegistry::Register(TClassInfo info) {
+  for (auto& existing : FClasses)
+    if (SameName(existing->Name, info.Name)) {
+      *existing = std::move(info);
+      return *existing;
+    }
+  FClasses.push_back(std::make_unique<TClassInfo>(std::move(info)));
+  return *FClasses.back();
+}
+
+const TClassInfo* TClassRegistry::Find(const String& name) const {
+  for (const auto& c : FClasses)
+    if (SameName(c->Name, name)) return c.get();
+  return nullptr;
+}
+
+const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
+  const TClassInfo* best = nullptr;
+  for (const auto& c : FClasses)
+    if (c->IsInstance && c->IsInstance(object) && (best == nullptr || c->Depth() > best->Depth()))
+      best = c.get();
+  return best;
+}
+
+const TClassInfo* TClassInfo::Parent() const {
+  return ParentName.empty() ? nullptr : TClassRegistry::Instance().Find(ParentName);
+}
+
+int TClassInfo::Depth() const {
+  int depth = 0;
+  for (const TClassInfo* c = Parent(); c != nullptr && depth < 64; c = c->Parent()) ++depth;
+  return depth;
+}
+
+const TPropertyInfo* TClassInfo::FindProperty(const String& name) const {
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
+    for (const auto& p : c->Properties)
+      if (SameName(p.Name, name)) return &p;
+  return nullptr;
+}
+
+const TMethodBinder* TClassInfo::FindMethod(const String& name) const {
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
+    for (const auto& [methodName, binder] : c->Methods)
+      if (SameName(methodName, name)) return &binder;
+  return nullptr;
+}
+
+std::function<void(TComponent*, TComponent*)> TClassInfo::FindPlaceIn() const {
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
+    if (c->PlaceIn) return c->PlaceIn;
+  return {};
+}
+
+std::vector<const TPropertyInfo*> TClassInfo::AllProperties() const {
+  std::vector<const TClassInfo*> chain;
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) chain.push_back(c);
+  std::vector<const TPropertyInfo*> all;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (const auto& p : (*it)->Properties) all.push_back(&p);
+  return all;
+}
+
+// --- conversions ---
+
+void PropertyValueError(const String& property, const TFormValue& value, const char* expected) {
+  throw EFormError("Invalid value " + value.ToText() + " for property " + property + ": " + expected +
+                   " expected");
+}
+
+Int64 StoredInteger(const String& property, const TFormValue& value) {
+  if (value.Kind == TFormValue::vkInteger) return value.Integer;
+  PropertyValueError(property, value, "an integer");
+}
+
+bool StoredBoolean(const String& property, const TFormValue& value) {
+  if (value.Kind == TFormValue::vkIdent) {
+    if (SameName(value.Text, "True")) return true;
+    if (SameName(value.Text, "False")) return false;
+  }
+  PropertyValueError(property, value, "True or False");
+}
+
+String StoredString(const String& property, const TFormValue& value) {
+  if (value.Kind == TFormValue::vkString) return value.Text;
+  PropertyValueError(property, value, "a string");
+}
+
+double StoredFloat(const String& property, const TFormValue& value) {
+  if (value.Kind == TFormValue::vkFloat) return value.Float;
+  if (value.Kind == TFormValue::vkInteger) return double(value.Integer);
+  PropertyValueError(property, value, "a number");
+}
+
+TColor StoredColor(const String& property, const TFormValue& value) {
+  if (value.Kind == TFormValue::vkInteger) return TColor(value.Integer);
+  TColor color;
+  if (value.Kind == TFormValue::vkIdent && IdentToColor(value.Text, color)) return color;
+  PropertyValueError(property, value, "a colour");
+}
+
+int StoredEnum(const String& property, const TFormValue& value, const std::vector<String>& names) {
+  if (value.Kind == TFormValue::vkIdent)
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (SameName(names[i], value.Text)) return int(i);
+  PropertyValueError(property, value, "one of its names");
+}
+
+unsigned StoredSet(const String& property, const TFormValue& value, const std::vector<String>& names) {
+  if (value.Kind != TFormValue::vkSet) PropertyValueError(property, value, "a set");
+  unsigned bits = 0;
+  for (const String& n : value.Names) {
+    bool found = false;
+    for (std::size_t i = 0; i < names.size() && !found; ++i)
+      if (SameName(names[i], n)) {
+        bits |= 1u << i;
+        found = true;
+      }
+    if (!found) PropertyValueError(property, value, "a set of its names");
+  }
+  return bits;
+}
+
+TFormValue ColorValue(TColor color) {
+  String ident;
+  if (ColorToIdent(color, ident)) return TFormValue::OfIdent(ident);
+  return TFormValue::OfInteger(color);
+}
+
+TFormValue SetValue(unsigned bits, const std::vector<String>& names) {
+  std::vector<String> set;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (bits & (1u << i)) set.push_back(names[i]);
+  return TFormValue::OfSet(std::move(set));
+}
