@@ -21,4 +21,4 @@ cmake --build "$BENCH_BUILD_DIR" --parallel "$(nproc)" --target tolvex_bench
 # own would become part of the benchmark's name, which the ratio table pairs by.
 cd "$BENCH_BUILD_DIR"
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
-  ./bench/tolvex_bench --benchmark_min_time="${BENCH_MIN_TIME:-1}" --benchmark_color=false "$@"
+  ./bench/tolvex_bench --benchmark_min_time="${BENCH_MIN_TIME:-1}" "$@"
