@@ -1,52 +1,20 @@
-// Fuzz target: arbitrary bytes through the metafile reader. A file may be refused with one
-// of the toolkit's exceptions; whatever loads is read row by row and drawn, played onto bitmaps.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-
-#include "host/graphics/Bitmap.h"
-#include "host/testing/Headless.h"
+// Fuzz target: arbitrary bytes through the metafile reader; what loads is played onto
+// a small bitmap and, when small, at its own size.
+#include "FuzzPicture.h"
 #include "host/codecs/Metafile.h"
 
-namespace {
-volatile unsigned Sink = 0;  // keeps the pixel reads
-
-void ReadRows(const TBitmap& bitmap) {
-  unsigned sum = 0;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const auto* row = static_cast<const Byte*>(bitmap.ScanLine(y));
-    for (int i = 0; i < bitmap.RowBytes(); ++i) sum += row[i];
-  }
-  Sink = sum;
-}
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  InitializeHeadlessHost();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::Initialize(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  TMemoryStream stream;
-  if (size != 0) stream.WriteBuffer(data, Int64(size));
-  stream.SetPosition(0);
   TMetafile picture;
-  try {
-    picture.LoadFromStream(&stream);
-  } catch (const Exception&) {
-    return 0;
-  }
-  // Played at a small size and at its own (when that is small).
+  if (!fuzz::Load(data, size, picture)) return 0;
   TBitmap canvas(32, 24, pf24bit);
   canvas.Canvas()->StretchDraw(Rect(0, 0, 32, 24), &picture);
-  if (Int64(picture.Width()) * picture.Height() <= 65536) {
+  if (fuzz::IsSmall(picture, 65536)) {
     TBitmap own;
     own.Assign(&picture);
-    ReadRows(own);
+    fuzz::ReadRows(own);
   }
-  TBitmap target(8, 8, pf32bit);
-  target.Canvas()->StretchDraw(Rect(0, 0, 8, 8), &picture);
-  target.Canvas()->StretchDraw(Rect(7, 7, -1, -1), &picture);
+  fuzz::DrawSmall(picture);
   return 0;
 }
