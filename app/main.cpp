@@ -1,0 +1,79 @@
+// The showcase program. Without arguments it opens the main window and runs until the
+// window is closed. `tolvex --screenshots DIR` instead renders the start state and each
+// of the 14 component pages (chosen through its toolbar button, as a user would) to
+// DIR/00-start.png, DIR/01-P_ButtonGroup.png ... and ends; it needs no display.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+
+#include "app/Main_U.h"
+#include "host/codecs/Png.h"
+#include "host/testing/Input.h"
+
+namespace {
+
+void SaveFormImage(TA_Form* form, const std::filesystem::path& file) {
+  std::unique_ptr<TBitmap> image = form->GetFormImage();
+  TPNGImage png;
+  png.Assign(image.get());
+  png.SaveToFile(file.string());
+}
+
+// Clicks the first toolbar button of each page and saves what the window shows.
+int RenderScreenshots(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  Application->Initialize();
+  auto* form = Application->CreateForm<TA_Form>();
+  form->Show();
+  Input::ProcessPendingEvents();
+  SaveFormImage(form, dir / "00-start.png");
+
+  int number = 0;
+  int failures = 0;
+  for (const TA_Form::TPage& page : form->Pages()) {
+    ++number;
+    TToolButton* button = nullptr;
+    for (int i = 1; i <= 20 && button == nullptr; ++i)
+      if (form->ToolButton(i)->Tag() == page.Tag) button = form->ToolButton(i);
+    if (button == nullptr) continue;
+    Input::Click(button, button->Width() / 2, button->Height() / 2);
+    Input::ProcessPendingEvents();
+    if (!page.Panel->Visible()) {
+      std::fprintf(stderr, "tolvex: page %s did not show\n", page.Panel->Name().c_str());
+      ++failures;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%s.png", number, page.Panel->Name().c_str());
+    SaveFormImage(form, dir / name);
+  }
+  std::printf("tolvex: %d pictures of the showcase in %s\n", number + 1,
+              std::filesystem::absolute(dir).string().c_str());
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--screenshots") == 0) {
+        if (i + 1 >= argc) {
+          std::fprintf(stderr, "usage: tolvex [--screenshots DIR]\n");
+          return 2;
+        }
+        // Rendering needs no screen; a platform asked for explicitly still wins.
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return RenderScreenshots(argv[i + 1]);
+      }
+    }
+    Application->Initialize();
+    Application->CreateForm<TA_Form>();
+    Application->Run();
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tolvex: %s\n", e.what());
+    return 1;
+  }
+}

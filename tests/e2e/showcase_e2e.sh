@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The showcase in a real window: starts a virtual X display, starts the program on it,
+# finds its window by its title, clicks toolbar buttons where they lie, takes
+# screenshots of the window and compares each with the program's own rendering of the
+# same page (tolvex --screenshots), within a tolerance. Finally it closes the window as
+# a window manager would and expects the program to end cleanly.
+#
+# usage: showcase_e2e.sh TOLVEX_PROGRAM WORK_DIR
+# Exit code 77 (skipped) when the X tools are not installed.
+set -euo pipefail
+
+program=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb xdotool import convert compare python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits until the command succeeds, for at most $1 tenths of a second.
+wait_for() {
+  local tries=$1
+  shift
+  while ! "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# --- a free display ---
+display=""
+for n in $(seq 91 160); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=":$n"
+    break
+  fi
+done
+[ -n "$display" ] || fail "no free X display number"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 100 test -S "/tmp/.X11-unix/X${display#:}" || fail "Xvfb did not start on $display"
+export DISPLAY=$display
+
+# --- the program's own rendering of the pages, as reference ---
+QT_QPA_PLATFORM=offscreen "$program" --screenshots "$work/reference" >"$work/reference.log" 2>&1 ||
+  fail "tolvex --screenshots failed: $(cat "$work/reference.log")"
+
+# --- the program in a window ---
+QT_QPA_PLATFORM=xcb "$program" >"$work/tolvex.log" 2>&1 &
+app_pid=$!
+window=""
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^Tolvex \(Komponenten\)$' | head -n 1)
+  [ -n "$window" ]
+}
+wait_for 150 find_window || fail "no window titled 'Tolvex (Komponenten)' appeared"
+find_window
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 432 ] && [ "$HEIGHT" = 507 ] || fail "window is ${WIDTH}x${HEIGHT}, not 432x507"
+wx=$X
+wy=$Y
+
+# Screenshot of the window's client area.
+shoot() {
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "432x507+${wx}+${wy}" +repage "$1"
+}
+# Pixels that differ by more than the fuzz (FUZZ, default 12 %) between two pictures.
+differing() {
+  compare -metric AE -fuzz "${FUZZ:-12}%" "$@" null: 2>&1 >/dev/null | sed 's/[^0-9].*//' || true
+}
+region() {  # picture, geometry, output
+  convert "$1" -crop "$2" +repage "$3"
+}
+# Clicks toolbar button n (1..20): 36 x 35 pixel buttons from (9, 0), ten per row.
+click_button() {
+  local n=$1 col row
+  col=$(((n - 1) % 10))
+  row=$(((n - 1) / 10))
+  xdotool mousemove --window "$window" $((9 + col * 36 + 18)) $((row * 35 + 17)) click 1
+  # The pointer leaves the toolbar, so that no button shows its hover face.
+  xdotool mousemove --window "$window" 216 300
+}
+# Waits until the title area differs from the start picture, then shoots.
+shoot_after_change() {
+  local out=$1 tries=100
+  while :; do
+    shoot "$out"
+    region "$out" 432x60+0+72 "$work/title-now.png"
+    [ "$(differing "$work/title-start.png" "$work/title-now.png")" -gt 200 ] && return 0
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+# Compares a screenshot with the reference rendering: at most 3 % of the pixels may
+# differ (the toolbar's hover and focus faces, text rendering details).
+expect_like_reference() {
+  local shot=$1 reference=$2 diff
+  diff=$(differing "$shot" "$reference")
+  echo "$(basename "$reference"): $diff pixels differ"
+  [ "$diff" -le $((432 * 507 * 3 / 100)) ] || fail "$(basename "$shot") differs from $(basename "$reference") in $diff pixels"
+}
+
+sleep 0.5
+shoot "$work/start.png"
+region "$work/start.png" 432x60+0+72 "$work/title-start.png"
+expect_like_reference "$work/start.png" "$work/reference/00-start.png"
+
+click_button 1
+shoot_after_change "$work/p01.png" || fail "the title did not change after clicking ToolButton1"
+expect_like_reference "$work/p01.png" "$work/reference/01-P_ButtonGroup.png"
+
+click_button 10
+shoot_after_change "$work/p06.png" || fail "the title did not change after clicking ToolButton10"
+expect_like_reference "$work/p06.png" "$work/reference/06-P_KVButton.png"
+# The textured page differs from the plain one in most of its area (the paper texture
+# is light, close to the window colour: a finer fuzz).
+region "$work/p01.png" 432x350+0+132 "$work/page-plain.png"
+region "$work/p06.png" 432x350+0+132 "$work/page-textured.png"
+[ "$(FUZZ=2 differing "$work/page-plain.png" "$work/page-textured.png")" -gt $((432 * 350 / 2)) ] ||
+  fail "the textured page P_KVButton does not show its texture"
+
+# Closing the window ends the program with exit code 0.
+python3 "$here/xclose.py" "$display" "$window"
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after its window was closed"; fi
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" = 0 ] || fail "the program ended with exit code $status: $(cat "$work/tolvex.log")"
+echo "PASS"
