@@ -348,7 +348,7 @@ TModalResult TCustomForm::ShowModal() {
   FModalResult = mrNone;
   Show();
   while (FModalResult == mrNone && Showing()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     if (FModalResult != mrNone) {
       TCloseAction action = caHide;
       if (!CloseQuery()) {
@@ -586,7 +586,7 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleMessage() {
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 100);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (OnIdle) GuardHostCall(this, [this] { OnIdle(this); });
 }
