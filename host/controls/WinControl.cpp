@@ -581,11 +581,16 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (!sized) pos.flags |= SWP_NOSIZE;
     const int oldW = FWidth, oldH = FHeight;
     Perform(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
-    // The window is where it was asked to be, whatever the handlers did.
-    FLeft = ALeft;
-    FTop = ATop;
-    FWidth = AWidth;
-    FHeight = AHeight;
+    // The default handling takes the new bounds (and a WM_SIZE handler may have set
+    // others meanwhile); a handler that kept it from running still moved the window.
+    if (BoundsRect() == oldBounds) {
+      FLeft = ALeft;
+      FTop = ATop;
+      FWidth = AWidth;
+      FHeight = AHeight;
+    }
+    AWidth = FWidth;
+    AHeight = FHeight;
     if (QWidget* w = FPrivate->Widget.data()) {
       if (dynamic_cast<TCustomForm*>(this) != nullptr)
         PlaceTopLevelWidget(static_cast<TCustomForm*>(this));

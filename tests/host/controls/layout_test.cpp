@@ -158,3 +158,24 @@ TEST_F(LayoutTest, TextChangesSendSetTextThenTextChanged) {
   EXPECT_EQ(Log, (TLog{"SetText:Hallo", "TextChanged:Hallo"}));
   EXPECT_EQ(t->Text(), "Hallo");
 }
+
+TEST_F(LayoutTest, ASizeSetInsideWMSizeStaysAndHandlersSeeTheOldSizeFirst) {
+  // Sizes itself to at most 50 x 40 when its window is resized, as auto-sizing panels do.
+  struct TShrinking : TCustomControl {
+    explicit TShrinking(TWinControl* p) : TCustomControl(p) { SetParent(p); }
+    TSize SeenBefore;
+    void WndProc(TMessage& m) override {
+      if (m.Msg == WM_WINDOWPOSCHANGED) SeenBefore = {Width(), Height()};
+      TCustomControl::WndProc(m);
+      if (m.Msg == WM_SIZE && (Width() > 50 || Height() > 40))
+        SetBounds(Left(), Top(), std::min(Width(), 50), std::min(Height(), 40));
+    }
+  };
+  auto* s = new TShrinking(Form.get());
+  s->SetBounds(0, 0, 30, 20);
+  ShowForm();
+  ASSERT_TRUE(s->HandleAllocated());
+  s->SetBounds(5, 6, 120, 130);
+  EXPECT_EQ(s->BoundsRect(), Bounds(5, 6, 50, 40));
+  EXPECT_EQ(s->SeenBefore, (TSize{120, 130}));  // the last change: from 120 x 130 to 50 x 40
+}
