@@ -2,6 +2,7 @@
 // worked out in 64 bits before anything is allocated, the decoded picture is bounded,
 // and no byte is read outside what the stream holds or written outside the bitmap.
 #include <algorithm>
+#include <span>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,17 @@ class TSource {
     FStream->SetPosition(FStart + offset);
     bytes.resize(std::size_t(std::max<Int64>(0, FStream->Read(bytes.data(), count))));
     return bytes;
+  }
+  // The same bytes without a copy where the stream keeps them in memory; `buffer`
+  // holds them otherwise. Valid while the stream and `buffer` live.
+  std::span<const Byte> View(Int64 offset, Int64 count, std::vector<Byte>& buffer) {
+    if (auto* memory = dynamic_cast<TCustomMemoryStream*>(FStream)) {
+      if (offset < 0 || offset >= FAvailable || count <= 0) return {};
+      count = std::min(count, FAvailable - offset);
+      return {memory->Memory() + FStart + offset, std::size_t(count)};
+    }
+    buffer = Read(offset, count);
+    return buffer;
   }
   void Finish(Int64 offset) { FStream->SetPosition(FStart + std::clamp<Int64>(offset, 0, FAvailable)); }
 
@@ -346,7 +358,8 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
     const std::vector<Byte> data = source.Read(dataStart, std::min(present, limit));
     end += Int64(DecodeRle(data, h.Compression == BI_RLE8, width, height, rows));
   } else {
-    const std::vector<Byte> data = source.Read(dataStart, std::min(present, rowBytes * height));
+    std::vector<Byte> copied;
+    const std::span<const Byte> data = source.View(dataStart, std::min(present, rowBytes * height), copied);
     end += Int64(data.size());
     const std::vector<TChannel> channels{TChannel(h.Masks[0]), TChannel(h.Masks[1]),
                                          TChannel(h.Masks[2]), TChannel(h.Masks[3])};
@@ -390,7 +403,7 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
 
   result.SetTransparent(bitmap.Transparent());
   if (bitmap.TransparentMode() == tmFixed) result.SetTransparentColor(bitmap.TransparentColor());
-  bitmap.Assign(&result);
+  bitmap.TakeOver(result);
   const Int64 fileSize = U32(source.Read(2, 4), 0);
   source.Finish(fileSize >= end && fileSize <= available ? fileSize : end);
 }

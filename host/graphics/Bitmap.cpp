@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "host/codecs/BmpFormat.h"
 #include "host/graphics/CanvasPrivate.h"
@@ -307,20 +308,21 @@ void TBitmap::Resize(int width, int height, bool fillWithBrush) {
   if (total > (std::int64_t(1) << 30)) throw EOutOfResources("Not enough storage is available to process this command");
   SyncStorageFromSurface();
 
-  std::vector<Byte> storage(static_cast<std::size_t>(total));
+  // The new area shows the canvas brush colour: a uniform colour fills the buffer as
+  // it is made (one pass over fresh memory), others are copied in row by row.
+  TByteBuffer storage;
   if (fillWithBrush && total > 0) {
-    // The new area shows the canvas brush colour.
     std::uint32_t brush = ColorToPixel(FCanvas->Brush()->Color());
     std::vector<Byte> row(static_cast<std::size_t>(rowBytes));
     TRowCodec codec(FPixelFormat, FColors);
     std::vector<std::uint32_t> line(std::size_t(width), brush);
     codec.Encode(line.data(), row.data(), width);
     const bool uniform = std::all_of(row.begin(), row.end(), [&](Byte b) { return b == row[0]; });
-    if (uniform) {
-      std::memset(storage.data(), row.empty() ? 0 : row[0], storage.size());
-    } else {
+    storage.assign(static_cast<std::size_t>(total), uniform && !row.empty() ? row[0] : Byte(0));
+    if (!uniform)
       for (int y = 0; y < height; ++y) std::memcpy(storage.data() + y * rowBytes, row.data(), row.size());
-    }
+  } else {
+    storage.assign(static_cast<std::size_t>(total), Byte(0));
   }
   // Kept pixels: whole bytes first, then the pixels of a partly kept byte one by one.
   const int keepW = std::min(width, FWidth), keepH = std::min(height, FHeight);
@@ -500,6 +502,27 @@ void TBitmap::Assign(TPersistent* Source) {
   FTransparentMode = source->FTransparentMode;
   FTransparentColor = source->FTransparentColor;
   TGraphic::SetTransparent(source->Transparent());
+  Changed(this);
+}
+
+void TBitmap::TakeOver(TBitmap& source) {
+  if (&source == this) return;
+  source.SyncStorageFromSurface();
+  FWidth = std::exchange(source.FWidth, 0);
+  FHeight = std::exchange(source.FHeight, 0);
+  FPixelFormat = source.FPixelFormat;
+  FColors = std::move(source.FColors);
+  FStorage.swap(source.FStorage);
+  source.FStorage.clear();
+  FSurfacePixels.clear();
+  source.FSurfacePixels.clear();
+  FStorageCurrent = source.FStorageCurrent = true;
+  FSurfaceCurrent = source.FSurfaceCurrent = false;
+  if (FPalette != nullptr) DeleteObject(FPalette);
+  FPalette = std::exchange(source.FPalette, nullptr);
+  FTransparentMode = source.FTransparentMode;
+  FTransparentColor = source.FTransparentColor;
+  TGraphic::SetTransparent(source.Transparent());
   Changed(this);
 }
 

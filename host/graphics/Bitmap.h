@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/graphics/Graphic.h"
+#include "host/graphics/LargeBuffer.h"
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TTransparentMode { tmAuto, tmFixed };
@@ -52,6 +53,10 @@ class TBitmap : public TGraphic {
   void SetTransparentMode(TTransparentMode value);
 
   void Assign(TPersistent* Source) override;  // deep copy, palette included
+  // Takes over everything of `source` (pixels, format, colours, transparency) without
+  // copying the pixels, and leaves `source` empty: how readers hand a finished picture
+  // over.
+  void TakeOver(TBitmap& source);
   void LoadFromStream(TStream* stream) override;  // BMP
   void SaveToStream(TStream* stream) override;    // BMP
   void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
@@ -87,7 +92,7 @@ class TBitmap : public TGraphic {
   TTransparentMode FTransparentMode = tmAuto;
   TColor FTransparentColor = clDefault;
   std::vector<TRGBQuad> FColors;
-  mutable std::vector<Byte> FStorage;  // rows in the pixel format, 4-byte aligned
+  mutable TByteBuffer FStorage;  // rows in the pixel format, 4-byte aligned
   // Formats other than 32 bits draw on a 32-bit copy that is written back when
   // the stored rows are next read.
   mutable std::vector<std::uint32_t> FSurfacePixels;

@@ -86,12 +86,16 @@ TMemoryStream::~TMemoryStream() = default;
 void TMemoryStream::SetSize(Int64 value) {
   if (value < 0) value = 0;
   const Int64 oldSize = FSize;
-  if (value > Int64(FData.size())) {
+  // Bytes past the old capacity come zeroed from the resize; only the stale ones
+  // between the old size and the old capacity are cleared here.
+  const Int64 oldCapacity = Int64(FData.size());
+  if (value > oldCapacity) {
     // Grow by at least half again, so that many small writes stay linear.
-    const Int64 grown = std::max<Int64>(value, Int64(FData.size()) + Int64(FData.size()) / 2);
+    const Int64 grown = std::max<Int64>(value, oldCapacity + oldCapacity / 2);
     FData.resize(std::size_t((grown + 0x1FFF) & ~Int64(0x1FFF)));
   }
-  if (value > oldSize) std::memset(FData.data() + oldSize, 0, std::size_t(value - oldSize));
+  const Int64 stale = std::min(value, oldCapacity);
+  if (stale > oldSize) std::memset(FData.data() + oldSize, 0, std::size_t(stale - oldSize));
   SetPointer(FData.data(), value);
   if (FPosition > value) FPosition = value;
 }

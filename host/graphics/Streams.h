@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/graphics/LargeBuffer.h"
 #include "host/graphics/Types.h"
 
 class EStreamError : public Exception {
@@ -78,7 +79,7 @@ class TMemoryStream : public TCustomMemoryStream {
   void LoadFromFile(const String& fileName);
 
  private:
-  std::vector<Byte> FData;
+  TByteBuffer FData;
 };
 
 // Reads a block of memory that belongs to someone else (an embedded resource).

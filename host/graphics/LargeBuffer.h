@@ -1,0 +1,23 @@
+// An allocator for large pixel and file buffers: blocks of 8 MB and more are 2 MB
+// aligned and advised for transparent huge pages, so first touching them costs a few
+// faults rather than one for every 4 KB page.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+void* AllocateLargeBuffer(std::size_t bytes);
+void FreeLargeBuffer(void* memory, std::size_t bytes);
+
+template <class T>
+struct TLargeBufferAllocator {
+  using value_type = T;
+  TLargeBufferAllocator() = default;
+  template <class U>
+  TLargeBufferAllocator(const TLargeBufferAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLargeBuffer(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { FreeLargeBuffer(p, n * sizeof(T)); }
+  friend bool operator==(const TLargeBufferAllocator&, const TLargeBufferAllocator&) { return true; }
+};
+
+using TByteBuffer = std::vector<unsigned char, TLargeBufferAllocator<unsigned char>>;
