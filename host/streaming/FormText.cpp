@@ -72,7 +72,8 @@ String QuoteString(const String& s) {
         out += '\'';
         open = false;
       }
-      out += "#" + std::to_string(int(c));
+      out += '#';
+      out += std::to_string(int(c));
     } else {
       if (!open) {
         out += '\'';
@@ -103,12 +104,18 @@ String TFormValue::ToText() const {
     case vkIdent: return Text;
     case vkSet: {
       String t = "[";
-      for (std::size_t i = 0; i < Names.size(); ++i) t += (i ? ", " : "") + Names[i];
+      for (std::size_t i = 0; i < Names.size(); ++i) {
+        if (i) t += ", ";
+        t += Names[i];
+      }
       return t + "]";
     }
     case vkList: {
       String t = "(";
-      for (const auto& v : Values) t += " " + v.ToText();
+      for (const auto& v : Values) {
+        t += ' ';
+        t += v.ToText();
+      }
       return t + " )";
     }
     case vkBinary: {
@@ -136,7 +143,13 @@ String TFormValue::ToText() const {
 namespace {
 
 void WriteProperties(String& out, const std::vector<TFormProperty>& props, const String& indent) {
-  for (const auto& p : props) out += indent + p.Name + " = " + p.Value.ToText() + (indent == " " ? "" : "\n");
+  for (const auto& p : props) {
+    out += indent;
+    out += p.Name;
+    out += " = ";
+    out += p.Value.ToText();
+    if (indent != " ") out += '\n';
+  }
 }
 
 void WriteObject(String& out, const TFormObject& object, const String& indent) {
@@ -333,7 +346,12 @@ class TParser {
     return FLex.Current().Kind == TToken::tkSymbol && FLex.Current().Text[0] == c;
   }
   void Expect(char c) {
-    if (!IsSymbol(c)) FLex.Fail(String("'") + c + "' expected");
+    if (!IsSymbol(c)) {
+      String what = "'";
+      what += c;
+      what += "' expected";
+      FLex.Fail(what);
+    }
     FLex.Take();
   }
 
