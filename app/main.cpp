@@ -2,6 +2,8 @@
 // window is closed. `tolvex --screenshots DIR` instead renders the start state and each
 // of the 14 component pages (chosen through its toolbar button, as a user would) to
 // DIR/00-start.png, DIR/01-P_ButtonGroup.png ... and ends; it needs no display.
+// `tolvex --quit-when-shown` starts, shows and paints the window once and ends: the
+// program's start-up, as the start-up benchmark measures it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,9 +60,16 @@ int RenderScreenshots(const std::filesystem::path& dir) {
 int main(int argc, char** argv) {
   try {
     for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--quit-when-shown") == 0) {
+        Application->Initialize();
+        TA_Form* form = Application->CreateForm<TA_Form>();
+        form->Show();
+        form->Repaint();
+        return 0;
+      }
       if (std::strcmp(argv[i], "--screenshots") == 0) {
         if (i + 1 >= argc) {
-          std::fprintf(stderr, "usage: tolvex [--screenshots DIR]\n");
+          std::fprintf(stderr, "usage: tolvex [--screenshots DIR | --quit-when-shown]\n");
           return 2;
         }
         // Rendering needs no screen; a platform asked for explicitly still wins.

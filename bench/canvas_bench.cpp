@@ -62,6 +62,7 @@ void BM_DrawText(benchmark::State& state) {
   c->Font()->SetName("Tahoma");
   c->Font()->SetHeight(-13);
   const String text = BenchTextBlock();
+  SetBkMode(c->Handle(), TRANSPARENT);  // as components draw text; the peer fills no boxes
   for (auto _ : state) {
     TRect r = Rect(10, 10, 420, 340);
     DrawText(c->Handle(), text, -1, r, DT_LEFT | DT_EXPANDTABS);

@@ -113,9 +113,11 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     const int r = sy + (sh == height ? j : SourceStep(j, height, sh));
     if (r < sourceClip.Top || r >= sourceClip.Bottom) continue;
     const std::uint32_t* in = sourceSurface.Row(r);
-    if (straight) {
-      const int first = columns.front();
-      for (int k = 0; k < target.Width(); ++k) out[target.Left + k] = in[first + k] | kOpaque;
+    if (straight) {  // a plain copy: locals and restrict let the compiler vectorise it
+      const std::uint32_t* __restrict from = in + columns.front();
+      std::uint32_t* __restrict to = out + target.Left;
+      const int n = target.Width();
+      for (int k = 0; k < n; ++k) to[k] = from[k] | kOpaque;
       continue;
     }
     std::uint32_t* __restrict o = out + target.Left;

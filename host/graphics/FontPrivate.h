@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetrics>
 
 #include "host/graphics/Canvas.h"
@@ -27,7 +28,13 @@ struct TFontObject {
   int UnderlineWidth = 1;  // its thickness in rows
   bool Antialiased = false;
 
-  int Advance(const QString& text) const { return Metrics.horizontalAdvance(text); }
+  // The width of a text in this font. Components draw the same captions and titles at
+  // every paint, and measuring shapes the text, so widths are remembered (up to a few
+  // hundred texts per font).
+  int Advance(const QString& text) const;
+
+ private:
+  mutable QHash<QString, int> FAdvances;
 };
 
 // The installed family that a face name is drawn with: the metric-compatible

@@ -235,3 +235,13 @@ bool GetObject(const HFONT& font, TLogFont& logFont) {
   logFont = font->Log;
   return true;
 }
+
+int TFontObject::Advance(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  const auto found = FAdvances.constFind(text);
+  if (found != FAdvances.constEnd()) return *found;
+  if (FAdvances.size() >= 512) FAdvances.clear();
+  const int width = Metrics.horizontalAdvance(text);
+  FAdvances.insert(text, width);
+  return width;
+}
