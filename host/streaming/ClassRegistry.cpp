@@ -76,7 +76,15 @@ std::vector<const TPropertyInfo*> TClassInfo::AllProperties() const {
   for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) chain.push_back(c);
   std::vector<const TPropertyInfo*> all;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (const auto& p : (*it)->Properties) all.push_back(&p);
+    for (const auto& p : (*it)->Properties) {
+      // A property that a derived class declares again (TabStop with another default)
+      // takes the ancestor's place.
+      auto same = std::find_if(all.begin(), all.end(), [&](const TPropertyInfo* q) { return SameName(q->Name, p.Name); });
+      if (same != all.end())
+        *same = &p;
+      else
+        all.push_back(&p);
+    }
   return all;
 }
 

@@ -1,0 +1,97 @@
+// TButtonGroup for the form reader. Seven properties declare a default: ButtAlignment
+// (taCenter), ButtTextOffsetVert (0), ButtTextWordWrap and ButtTransparent (False), and
+// three that differ from the constructor's values: ButtTextLayout (declared tlTop,
+// initial tlCenter), ButtTextOffsetHorz (declared 5, initial 0) and ButtTextShadowColor
+// (declared clGray, initial clBlack). The others declare none and are always stored.
+// The buttons themselves are rebuilt from Items and not described.
+#include "components/ButtonGroup/ButtonGroup.h"
+#include "components/KVButton/KVButtonClasses.h"
+
+namespace {
+
+const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
+const std::vector<String> kTextLayoutNames = {"tlTop", "tlCenter", "tlBottom"};
+const std::vector<String> kTextStyleNames = {"taNone", "taShadow", "taOuter", "taInner"};
+const std::vector<String> kButtTypNames = {"Button", "Schalter"};
+const std::vector<String> kBorderStyleNames = {"bsNone", "bsSingle"};
+
+struct TCursorName {
+  TCursor Cursor;
+  const char* Name;
+};
+constexpr TCursorName kCursorNames[] = {
+    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+    {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
+    {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"},
+    {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
+    {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
+};
+
+// ButtCursor is stored like a control's Cursor: by name, or by number for custom ones.
+TPropertyInfo ButtCursorProperty() {
+  TPropertyInfo p;
+  p.Name = "ButtCursor";
+  p.Set = [](TObject* o, const TFormValue& v, TReadContext&) {
+    auto* g = static_cast<TButtonGroup*>(o);
+    if (v.Kind == TFormValue::vkInteger) return g->SetButtCursor(TCursor(v.Integer));
+    if (v.Kind == TFormValue::vkIdent)
+      for (const auto& n : kCursorNames)
+        if (v.Text == n.Name) return g->SetButtCursor(n.Cursor);
+    PropertyValueError("ButtCursor", v, "a cursor");
+  };
+  p.Get = [](TObject* o) -> std::optional<TFormValue> {
+    const TCursor cursor = static_cast<TButtonGroup*>(o)->ButtCursor();
+    for (const auto& n : kCursorNames)
+      if (n.Cursor == cursor) return TFormValue::OfIdent(n.Name);
+    return TFormValue::OfInteger(cursor);
+  };
+  return p;
+}
+
+const bool kRegistered = [] {
+  using G = TButtonGroup;
+  auto bitmap = [](void (G::*setter)(TBitmap*)) {
+    return [setter](TObject* o, TBitmap* b) { (static_cast<G*>(o)->*setter)(b); };
+  };
+  TClassBuilder<TButtonGroup>("TButtonGroup", "TCustomControl")
+      .EnumProperty<TAlignment>("ButtAlignment", &G::ButtAlignment, &G::SetButtAlignment, kAlignmentNames,
+                                taCenter)
+      .Property<bool>("ButtAllowAllUp", &G::ButtAllowAllUp, &G::SetButtAllowAllUp)
+      .EnumProperty<TBorderStyle>("BorderStyle", &G::BorderStyle, &G::SetBorderStyle, kBorderStyleNames)
+      .Property<int>("ButtAbstand", &G::ButtAbstand, &G::SetButtAbstand)
+      .Property<bool>("ButtAutoSize", &G::ButtAutoSize, &G::SetButtAutoSize)
+      .Custom(ButtCursorProperty())
+      .Property<int>("ButtHeight", &G::ButtHeight, &G::SetButtHeight)
+      .Custom(BitmapResourceProperty("ButtMarkiert", bitmap(&G::SetButtMarkiert)))
+      .Custom(BitmapResourceProperty("ButtMaske", bitmap(&G::SetButtMaske)))
+      .Custom(BitmapResourceProperty("ButtNormal", bitmap(&G::SetButtNormal)))
+      .Custom(BitmapResourceProperty("ButtGedrueckt", bitmap(&G::SetButtGedrueckt)))
+      .EnumProperty<TButtTyp>("ButtTyp", &G::ButtTyp, &G::SetButtTyp, kButtTypNames)
+      .Property<int>("ButtWidth", &G::ButtWidth, &G::SetButtWidth)
+      .Property<Byte>("Column", &G::Column, &G::SetColumn)
+      .Property<int>("ButtGroupIndex", &G::ButtGroupIndex, &G::SetButtGroupIndex)
+      .Property<int>("ItemIndex", &G::ItemIndex, &G::SetItemIndex)
+      .ObjectProperty("Items", &G::Items)
+      .Property<bool>("ButtShowFocus", &G::ButtShowFocus, &G::SetButtShowFocus)
+      .ColorProperty("ButtTextGedruecktColor", &G::ButtTextGedruecktColor, &G::SetButtTextGedruecktColor)
+      .ColorProperty("ButtTextGedruecktShadowColor", &G::ButtTextGedruecktShadowColor,
+                     &G::SetButtTextGedruecktShadowColor)
+      .EnumProperty<TTextLayout>("ButtTextLayout", &G::ButtTextLayout, &G::SetButtTextLayout, kTextLayoutNames,
+                                 tlTop)
+      .ColorProperty("ButtTextMarkiertColor", &G::ButtTextMarkiertColor, &G::SetButtTextMarkiertColor)
+      .ColorProperty("ButtTextMarkiertShadowColor", &G::ButtTextMarkiertShadowColor,
+                     &G::SetButtTextMarkiertShadowColor)
+      .Property<Byte>("ButtTextOffsetHorz", &G::ButtTextOffsetHorz, &G::SetButtTextOffsetHorz, Byte(5))
+      .Property<Byte>("ButtTextOffsetVert", &G::ButtTextOffsetVert, &G::SetButtTextOffsetVert, Byte(0))
+      .ColorProperty("ButtTextShadowColor", &G::ButtTextShadowColor, &G::SetButtTextShadowColor, clGray)
+      .Property<bool>("ButtTextShow", &G::ButtTextShow, &G::SetButtTextShow)
+      .Property<bool>("ButtTextShowFocus", &G::ButtTextShowFocus, &G::SetButtTextShowFocus)
+      .EnumProperty<TTextStyle>("ButtTextStyle", &G::ButtTextStyle, &G::SetButtTextStyle, kTextStyleNames)
+      .Property<bool>("ButtTextWordWrap", &G::ButtTextWordWrap, &G::SetButtTextWordWrap, false)
+      .Property<bool>("ButtTransparent", &G::ButtTransparent, &G::SetButtTransparent, false);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,14 @@
+// What the form reader needs for the bitmap properties of the skinned buttons: a
+// picture in a description names a resource ("ButtNormal.Resource = 'NAME'"), and the
+// loaded bitmap goes through the property's setter, as an assigned bitmap would (so the
+// button's mask is scaled to the button, the group's cells follow its face).
+#pragma once
+
+#include <functional>
+
+#include "host/graphics/Bitmap.h"
+#include "host/streaming/ClassRegistry.h"
+
+// A published bitmap property `name` whose "Resource" loads the named resource and hands
+// it to `apply(object, bitmap)`.
+TPropertyInfo BitmapResourceProperty(const String& name, std::function<void(TObject*, TBitmap*)> apply);
