@@ -1,0 +1,63 @@
+// Labels of the host toolkit: a window-less control that draws its caption.
+#pragma once
+
+#include "host/controls/Controls.h"
+
+class TCustomLabel : public TGraphicControl {
+ public:
+  explicit TCustomLabel(TComponent* AOwner);
+  ~TCustomLabel() override;
+
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value);
+  TTextLayout Layout() const { return FLayout; }
+  void SetLayout(TTextLayout value);
+  // On by default: the label takes the size of its text (keeping its right edge when
+  // right-aligned, and its width when it wraps words).
+  void SetAutoSize(bool value) override;
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool value);
+  // A transparent label leaves the pixels under it and draws only the text.
+  bool Transparent() const { return (FControlStyle & csOpaque) == 0; }
+  void SetTransparent(bool value);
+  // With ShowAccelChar a single '&' underlines the next character, which becomes the
+  // accelerator that focuses FocusControl.
+  bool ShowAccelChar() const { return FShowAccelChar; }
+  void SetShowAccelChar(bool value);
+  TWinControl* FocusControl() const { return FFocusControl; }
+  void SetFocusControl(TWinControl* value);
+
+  void Loaded() override;
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+ protected:
+  void Paint() override;
+  // Draws (or with DT_CALCRECT measures) the label's text in `Rect` with `Flags`.
+  virtual void DoDrawText(TRect& Rect, UINT Flags);
+  virtual String GetLabelText() const { return Caption(); }
+  // Sizes the label to its text when AutoSize is on.
+  virtual void AdjustBounds();
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  void CMTextChanged(TMessage& Message);
+  void CMFontChanged(TMessage& Message);
+  void CMDialogChar(TCMDialogChar& Message);
+  void CMMouseEnter(TMessage& Message);
+  void CMMouseLeave(TMessage& Message);
+  DECLARE_MESSAGE_MAP
+
+ private:
+  UINT TextFlags() const;
+  TAlignment FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
+  bool FWordWrap = false;
+  bool FShowAccelChar = true;
+  TWinControl* FFocusControl = nullptr;
+};
+
+class TLabel : public TCustomLabel {
+ public:
+  explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
+};
