@@ -3,32 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/graphics/Picture.h"
 #include "imaging/kvreader.h"
 
 using namespace kvreader;
 
 namespace {
 
-Word LittleWord(const Byte* p) { return Word(p[0] | (p[1] << 8)); }
-
-// Empties the work buffers whichever way decoding ends.
-struct TBufferRelease {
-  std::vector<Byte>& Pixels;
-  std::vector<Byte>& Raw;
-  ~TBufferRelease() {
-    Pixels = std::vector<Byte>();
-    Raw = std::vector<Byte>();
-  }
-};
+const char* const kAssignRefused = "Graphik kann nicht TPCX zugewiesen werden";
+const char* const kNothingToSave = "Keine PCX - Datei zu schreiben";
 
 // The picture loader knows the class from program start to end.
-struct TPCXRegistration {
-  TPCXRegistration() {
-    TPicture::RegisterFileFormat("PCX", "PCX Image", &CreateGraphic<TPCXImage>);
-  }
-  ~TPCXRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TPCXImage>); }
-} PCXRegistration;
+const TFileGraphicRegistration<TPCXImage> PCXRegistration("PCX", "PCX Image");
 
 }  // namespace
 
@@ -53,153 +38,19 @@ TPCXHeader TPCXHeader::FromBytes(const Byte* b) {
   return h;
 }
 
-void TPCXData::FreeHandle() {}
-
 // --- TPCXImage ---
 
-TPCXImage::TPCXImage() {
-  FImage = new TPCXData;
-  FImage->Reference();
-}
-
-TPCXImage::~TPCXImage() {
-  FImage->Release();
-  FBitmap.reset();
-}
-
-void TPCXImage::Assign(TPersistent* Source) {
-  if (Source == nullptr) {
-    ClearImage();
-    TGraphic::Changed(this);
-    return;
-  }
-  if (auto* source = dynamic_cast<TPCXImage*>(Source)) {
-    if (source == this) return;
-    source->FImage->Reference();
-    FImage->Release();
-    FImage = source->FImage;
-    FHeader = source->FHeader;
-    FBitmap.reset();
-    FPalette = nullptr;
-    if (source->FBitmap) {
-      FBitmap = std::make_unique<TBitmap>();
-      FBitmap->Assign(source->FBitmap.get());
-      FPalette = FBitmap->Palette();
-    }
-    TGraphic::Changed(this);
-    return;
-  }
-  if (dynamic_cast<TGraphic*>(Source) != nullptr)
-    throw EInvalidGraphicOperation("Graphik kann nicht TPCX zugewiesen werden");
-  TGraphic::Assign(Source);
-}
-
-void TPCXImage::Changed(TObject* Sender) {
-  FBitmap.reset();
-  FPalette = nullptr;
-  TGraphic::Changed(Sender);
-}
-
-void TPCXImage::Draw(TCanvas* ACanvas, const TRect& Rect) {
-  ACanvas->StretchDraw(Rect, GetBitmap());
-}
-
-bool TPCXImage::GetEmpty() const { return FImage->FStream == nullptr; }
-
-int TPCXImage::GetWidth() const { return FBitmap ? FBitmap->Width() : 0; }
-
-int TPCXImage::GetHeight() const { return FBitmap ? FBitmap->Height() : 0; }
-
-HPALETTE TPCXImage::GetPalette() const { return FBitmap ? FBitmap->Palette() : nullptr; }
-
-void TPCXImage::SetWidth(int value) {
-  if (value == FWidth) return;
-  FWidth = value;
-  Changed(this);
-}
-
-void TPCXImage::SetHeight(int value) {
-  if (value == FHeight) return;
-  FHeight = value;
-  Changed(this);
-}
-
-void TPCXImage::LoadFromStream(TStream* Stream) { ReadStream(Stream); }
-
-void TPCXImage::ReadData(TStream* Stream) { LoadFromStream(Stream); }
-
-void TPCXImage::SaveToStream(TStream* Stream) {
-  if (FImage->FStream == nullptr)
-    throw EInvalidGraphicOperation("Keine PCX - Datei zu schreiben");
-  TMemoryStream* file = FImage->FStream.get();
-  Stream->WriteBuffer(file->Memory(), file->Size());
-}
-
-void TPCXImage::WriteData(TStream*) {
-  if (FImage->FStream != nullptr)
-    throw EInvalidGraphicOperation("Das Speichern wird noch nicht unterstützt");
-}
-
-void TPCXImage::SaveToClipboardFormat(Word& Format, THandle& Data, HPALETTE& APalette) {
-  GetBitmap()->SaveToClipboardFormat(Format, Data, APalette);
-}
-
-void TPCXImage::LoadFromClipboardFormat(Word, THandle, HPALETTE) {}
-
-void TPCXImage::ReadStream(TStream* Stream) {
-  ClearImage();
-  const Int64 size = Stream->Size();
-  if (size > kMaxBufferBytes) throw EInvalidGraphicOperation(kFileTooLarge);
-  auto file = std::make_unique<TMemoryStream>();
-  file->SetSize(size);
-  Stream->ReadBuffer(file->Memory(), size);
-  FImage->FStream = std::move(file);
-  Decode();
-}
-
-void TPCXImage::ClearImage() {
-  auto* empty = new TPCXData;
-  empty->Reference();
-  FImage->Release();
-  FImage = empty;
-  FBitmap.reset();
-  FPalette = nullptr;
-  FPixels = std::vector<Byte>();
-  FRaw = std::vector<Byte>();
-  FPixelSize = 0;
-  FRawSize = 0;
-}
-
-void TPCXImage::NewBitmap() { FBitmap = std::make_unique<TBitmap>(); }
-
-TBitmap* TPCXImage::GetBitmap() {
-  if (FBitmap) return FBitmap.get();
-  FBitmap = std::make_unique<TBitmap>();
-  FBitmap->SetPixelFormat(pf24bit);
-  if (FImage->FStream != nullptr) Decode();
-  TGraphic::Changed(this);
-  return FBitmap.get();
-}
+TPCXImage::TPCXImage() : TFileReader(kAssignRefused, kNothingToSave) {}
 
 void TPCXImage::ReadHeader() {
-  TMemoryStream* file = FImage->FStream.get();
   Byte bytes[TPCXHeader::kSize];
-  file->SetPosition(0);
-  file->ReadBuffer(bytes, TPCXHeader::kSize);
+  ReadFileStart(bytes, TPCXHeader::kSize);
   FHeader = TPCXHeader::FromBytes(bytes);
 }
 
-void TPCXImage::Report(TProgressStage Stage, Byte PercentDone, const String& Msg) {
-  Progress(this, Stage, PercentDone, false, TRect{0, 0, 0, 0}, Msg);
-}
-
 void TPCXImage::Decode() {
-  TBufferRelease release{FPixels, FRaw};
-  FProgress = 0;
-  Report(psStarting, 0, "Lese Daten...");
-  NewBitmap();
-  FProgress = 1;
-  Report(psRunning, 1, "Lese Header...");
+  TBufferRelease release{*this};
+  StartDecode(1);
   ReadHeader();
   if (FHeader.Manufacturer != 10) throw EInvalidGraphicOperation("Keine gültige PCX-Datei.");
 
@@ -249,13 +100,7 @@ void TPCXImage::Decode() {
     HPALETTE palette = FHeader.PaletteInfo == 2 ? GrayPalette() : ReadPalette256();
     if (palette != nullptr) FBitmap->SetPalette(palette);
   }
-  FBitmap->SetSize(width, height);
-  // A new bitmap starts with all bits 0.
-  if (FBitmap->RowBytes() > 0)
-    for (int y = 0; y < height; ++y)
-      std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
-  FPalette = FBitmap->Palette();
-  SetPaletteModified(true);
+  SizeBitmap(width, height);
 
   const Byte* file = FImage->FStream->Memory();
   FRaw.assign(std::size_t(FRawSize + 1), 0);
@@ -271,8 +116,7 @@ void TPCXImage::Decode() {
     TProgressSteps progress(100.0 - FProgress, height);
     const int rowBytes = FBitmap->RowBytes();
     for (int row = 0; row < height; ++row) {
-      if (progress.Advance())
-        Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+      if (progress.Advance()) ReportConverting(progress);
       const Int64 src = Int64(row) * line;
       switch (bpp) {
         case 1: {
@@ -307,17 +151,13 @@ void TPCXImage::Decode() {
       }
     }
   } catch (...) {
-    FRaw = std::vector<Byte>();
-    FPixels = std::vector<Byte>();
+    ReleaseBuffers();
     throw EInvalidGraphicOperation("Fehler beim Bildaufbau.");
   }
-  FRaw = std::vector<Byte>();
-  FPixels = std::vector<Byte>();
 
   if (bpp == 4) FBitmap->Canvas()->TextOut(0, 0, "Format wird nicht unterstüzt...");
 
-  Report(psRunning, 100, "Fertig...");
-  Report(psEnding, 0, String());
+  FinishDecode();
 }
 
 // The standard PCX run-length scheme, one continuous stream over all rows and planes:
@@ -331,8 +171,7 @@ void TPCXImage::DecodeRLE(int height, Byte bpp) {
   Int64 s = 0, d = 0;
   TProgressSteps progress(50.0 - FProgress, height);
   for (int r = 0; r < height; ++r) {
-    if (progress.Advance())
-      Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+    if (progress.Advance()) ReportConverting(progress);
     // Once the source is used up the remaining rows stay 0; the rows still count for
     // the progress reports.
     const Int64 rowEnd = Int64(r + 1) * line;
@@ -379,13 +218,5 @@ HPALETTE TPCXImage::ReadPalette16() const {
     const Byte* c = FHeader.ColorMap + 3 * (15 - i);
     log.palPalEntry[i] = TPaletteEntry{c[0], c[1], c[2], 0};
   }
-  return CreatePalette(log);
-}
-
-HPALETTE TPCXImage::GrayPalette() {
-  TLogPalette log;
-  log.palVersion = 0x300;
-  log.palNumEntries = 256;
-  for (int i = 0; i < 256; ++i) log.palPalEntry[i] = TPaletteEntry{Byte(i), Byte(i), Byte(i), 0};
   return CreatePalette(log);
 }

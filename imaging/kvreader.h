@@ -30,6 +30,9 @@ inline void CheckBufferSizes(Int64 largestBuffer, Int64 neededBytes, Int64 dataB
     throw EInvalidGraphicOperation(kFileTooShort);
 }
 
+// The little-endian word at p.
+inline Word LittleWord(const Byte* p) { return Word(p[0] | (p[1] << 8)); }
+
 // x rounded to the nearest integer, ties to even.
 inline Int64 Nearest(double x) { return Int64(std::nearbyint(x)); }
 

@@ -3,30 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/graphics/Picture.h"
 #include "imaging/kvreader.h"
 
 using namespace kvreader;
 
 namespace {
 
-Word LittleWord(const Byte* p) { return Word(p[0] | (p[1] << 8)); }
+const char* const kAssignRefused = "Graphik kann nicht TTarga zugewiesen werden";
+const char* const kNothingToSave = "Keine Targadatei zu schreiben";
 
-struct TBufferRelease {
-  std::vector<Byte>& Pixels;
-  std::vector<Byte>& Raw;
-  ~TBufferRelease() {
-    Pixels = std::vector<Byte>();
-    Raw = std::vector<Byte>();
-  }
-};
-
-struct TTargaRegistration {
-  TTargaRegistration() {
-    TPicture::RegisterFileFormat("TGA", "TGA Image", &CreateGraphic<TTargaImage>);
-  }
-  ~TTargaRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TTargaImage>); }
-} TargaRegistration;
+// The picture loader knows the class from program start to end.
+const TFileGraphicRegistration<TTargaImage> TargaRegistration("TGA", "TGA Image");
 
 // A 16-bit pixel (x1-5-5-5) as red, green, blue bytes; the top bit halves the brightness.
 void ExpandWord(const Byte* in, Byte* out) {
@@ -67,139 +54,13 @@ TTargaHeader TTargaHeader::FromBytes(const Byte* b) {
   return h;
 }
 
-void TTargaData::FreeHandle() {}
-
 // --- TTargaImage ---
 
-TTargaImage::TTargaImage() {
-  FImage = new TTargaData;
-  FImage->Reference();
-}
-
-TTargaImage::~TTargaImage() {
-  FImage->Release();
-  FBitmap.reset();
-}
-
-void TTargaImage::Assign(TPersistent* Source) {
-  if (Source == nullptr) {
-    ClearImage();
-    TGraphic::Changed(this);
-    return;
-  }
-  if (auto* source = dynamic_cast<TTargaImage*>(Source)) {
-    if (source == this) return;
-    source->FImage->Reference();
-    FImage->Release();
-    FImage = source->FImage;
-    FHeader = source->FHeader;
-    FBitmap.reset();
-    FPalette = nullptr;
-    if (source->FBitmap) {
-      FBitmap = std::make_unique<TBitmap>();
-      FBitmap->Assign(source->FBitmap.get());
-      FPalette = FBitmap->Palette();
-    }
-    TGraphic::Changed(this);
-    return;
-  }
-  if (dynamic_cast<TGraphic*>(Source) != nullptr)
-    throw EInvalidGraphicOperation("Graphik kann nicht TTarga zugewiesen werden");
-  TGraphic::Assign(Source);
-}
-
-void TTargaImage::Changed(TObject* Sender) {
-  FBitmap.reset();
-  FPalette = nullptr;
-  TGraphic::Changed(Sender);
-}
-
-void TTargaImage::Draw(TCanvas* ACanvas, const TRect& Rect) {
-  ACanvas->StretchDraw(Rect, GetBitmap());
-}
-
-bool TTargaImage::GetEmpty() const { return FImage->FStream == nullptr; }
-
-int TTargaImage::GetWidth() const { return FBitmap ? FBitmap->Width() : 0; }
-
-int TTargaImage::GetHeight() const { return FBitmap ? FBitmap->Height() : 0; }
-
-HPALETTE TTargaImage::GetPalette() const { return FBitmap ? FBitmap->Palette() : nullptr; }
-
-void TTargaImage::SetWidth(int value) {
-  if (value == FWidth) return;
-  FWidth = value;
-  Changed(this);
-}
-
-void TTargaImage::SetHeight(int value) {
-  if (value == FHeight) return;
-  FHeight = value;
-  Changed(this);
-}
-
-void TTargaImage::LoadFromStream(TStream* Stream) { ReadStream(Stream); }
+TTargaImage::TTargaImage() : TFileReader(kAssignRefused, kNothingToSave) {}
 
 void TTargaImage::ReadData(TStream* Stream) {
   ReadStream(Stream);
   Report(psEnding, 0, String());
-}
-
-void TTargaImage::SaveToStream(TStream* Stream) {
-  if (FImage->FStream == nullptr)
-    throw EInvalidGraphicOperation("Keine Targadatei zu schreiben");
-  TMemoryStream* file = FImage->FStream.get();
-  Stream->WriteBuffer(file->Memory(), file->Size());
-}
-
-void TTargaImage::WriteData(TStream*) {
-  if (FImage->FStream != nullptr)
-    throw EInvalidGraphicOperation("Das Speichern wird noch nicht unterstützt");
-}
-
-void TTargaImage::SaveToClipboardFormat(Word& Format, THandle& Data, HPALETTE& APalette) {
-  GetBitmap()->SaveToClipboardFormat(Format, Data, APalette);
-}
-
-void TTargaImage::LoadFromClipboardFormat(Word, THandle, HPALETTE) {}
-
-void TTargaImage::ReadStream(TStream* Stream) {
-  ClearImage();
-  const Int64 size = Stream->Size();
-  if (size > kMaxBufferBytes) throw EInvalidGraphicOperation(kFileTooLarge);
-  auto file = std::make_unique<TMemoryStream>();
-  file->SetSize(size);
-  Stream->ReadBuffer(file->Memory(), size);
-  FImage->FStream = std::move(file);
-  Decode();
-}
-
-void TTargaImage::ClearImage() {
-  auto* empty = new TTargaData;
-  empty->Reference();
-  FImage->Release();
-  FImage = empty;
-  FBitmap.reset();
-  FPalette = nullptr;
-  FPixels = std::vector<Byte>();
-  FRaw = std::vector<Byte>();
-  FPixelSize = 0;
-  FRawSize = 0;
-}
-
-void TTargaImage::NewBitmap() { FBitmap = std::make_unique<TBitmap>(); }
-
-TBitmap* TTargaImage::GetBitmap() {
-  if (FBitmap) return FBitmap.get();
-  FBitmap = std::make_unique<TBitmap>();
-  FBitmap->SetPixelFormat(pf24bit);
-  if (FImage->FStream != nullptr) Decode();
-  TGraphic::Changed(this);
-  return FBitmap.get();
-}
-
-void TTargaImage::Report(TProgressStage Stage, Byte PercentDone, const String& Msg) {
-  Progress(this, Stage, PercentDone, false, TRect{0, 0, 0, 0}, Msg);
 }
 
 Int64 TTargaImage::ReadAt(Int64 position, Byte* buffer, Int64 count) {
@@ -211,10 +72,8 @@ Int64 TTargaImage::ReadAt(Int64 position, Byte* buffer, Int64 count) {
 }
 
 void TTargaImage::ReadHeader() {
-  TMemoryStream* file = FImage->FStream.get();
   Byte bytes[TTargaHeader::kSize];
-  file->SetPosition(0);
-  file->ReadBuffer(bytes, TTargaHeader::kSize);
+  ReadFileStart(bytes, TTargaHeader::kSize);
   FHeader = TTargaHeader::FromBytes(bytes);
   FPositionReached = TTargaHeader::kSize;
 }
@@ -228,12 +87,8 @@ void TTargaImage::ReadIdent() {
 }
 
 void TTargaImage::Decode() {
-  TBufferRelease release{FPixels, FRaw};
-  FProgress = 0;
-  Report(psStarting, 0, "Lese Daten...");
-  NewBitmap();
-  FProgress = 2;
-  Report(psRunning, 2, "Lese Header...");
+  TBufferRelease release{*this};
+  StartDecode(2);
   ReadHeader();
   if (!Accepted(FHeader.ImageType)) return;
 
@@ -296,12 +151,7 @@ void TTargaImage::Decode() {
       palette = ReadColorMap();
     if (palette != nullptr) FBitmap->SetPalette(palette);
   }
-  FBitmap->SetSize(width, height);
-  if (FBitmap->RowBytes() > 0)
-    for (int y = 0; y < height; ++y)
-      std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
-  FPalette = FBitmap->Palette();
-  SetPaletteModified(true);
+  SizeBitmap(width, height);
 
   // The count starts where the reads so far ended, which is before the colour map
   // unless the map was read; the data itself starts after the map.
@@ -328,10 +178,7 @@ void TTargaImage::Decode() {
 
   Convert();
 
-  Report(psRunning, 100, "Fertig...");
-  FRaw = std::vector<Byte>();
-  FPixels = std::vector<Byte>();
-  Report(psEnding, 0, String());
+  FinishDecode();
 }
 
 // Inverted indices: with the reversed colour map every value v shows map entry v.
@@ -339,8 +186,7 @@ void TTargaImage::DecodeIndexed() {
   const Int64 n = std::min(FPixelSize, FRawSize);
   TProgressSteps progress(50.0 - FProgress, double(n));
   for (Int64 i = 0; i < n; ++i) {
-    if (progress.Advance())
-      Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+    if (progress.Advance()) ReportConverting(progress);
     FPixels[std::size_t(i)] = Byte(255 - FRaw[std::size_t(i)]);
   }
   FProgress = Byte(FProgress + progress.Rounded());
@@ -351,8 +197,7 @@ void TTargaImage::DecodeGray() {
   TProgressSteps progress(50.0 - FProgress, double(n));
   for (Int64 i = 0; i < n; ++i) {
     FPixels[std::size_t(i)] = FRaw[std::size_t(i)];
-    if ((i + 1) % 3 == 0 && progress.Advance())
-      Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+    if ((i + 1) % 3 == 0 && progress.Advance()) ReportConverting(progress);
   }
   FProgress = Byte(FProgress + progress.Rounded());
 }
@@ -363,8 +208,7 @@ void TTargaImage::DecodeTrueColor() {
       TProgressSteps progress(50.0 - FProgress, double(FPixelSize));
       Int64 s = 0, d = 0;
       while (d + 3 <= FPixelSize && s + 1 <= FRawSize) {
-        if (progress.Advance())
-          Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+        if (progress.Advance()) ReportConverting(progress);
         ExpandWord(&FRaw[std::size_t(s)], &FPixels[std::size_t(d)]);
         s += 2;
         d += 3;
@@ -434,7 +278,7 @@ void TTargaImage::DecodeRLE() {
     d += storeSize;
     progress.Add();
     if (progress.Due() && FProgress + progress.Rounded() >= 50) {
-      Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+      ReportConverting(progress);
       progress.Reported();
     }
   }
@@ -465,8 +309,7 @@ void TTargaImage::Convert() {
   const Int64 available = Int64(FPixels.size());
   TProgressSteps progress(100.0 - FProgress, height);
   for (int k = 0; k < height; ++k) {
-    if (progress.Advance())
-      Report(psRunning, Byte(FProgress + progress.Rounded()), "Konvertiere...");
+    if (progress.Advance()) ReportConverting(progress);
     if (rowLength == 0) continue;
     const Int64 start = Int64(k) * rowLength;
     if (start + rowLength > available) continue;  // no data: the row stays 0
@@ -526,12 +369,4 @@ HPALETTE TTargaImage::ReadColorMap() {
   }
   for (Int64 i = 0; i < used; ++i) SetPaletteEntries(palette, UINT(255 - i), 1, &entries[255 - i]);
   return palette;
-}
-
-HPALETTE TTargaImage::GrayPalette() {
-  TLogPalette log;
-  log.palVersion = 0x300;
-  log.palNumEntries = 256;
-  for (int i = 0; i < 256; ++i) log.palPalEntry[i] = TPaletteEntry{Byte(i), Byte(i), Byte(i), 0};
-  return CreatePalette(log);
 }
