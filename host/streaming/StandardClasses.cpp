@@ -36,6 +36,11 @@ void SetPictureResource(TObject* object, const TFormValue& value, TReadContext&)
   picture->SetGraphic(&bitmap);
 }
 
+// A bitmap property (a button's mask) names an embedded resource as well.
+void SetBitmapResource(TObject* object, const TFormValue& value, TReadContext&) {
+  static_cast<TBitmap*>(object)->LoadFromResourceName(StoredString("Resource", value));
+}
+
 const bool kRegistered = [] {
   TClassBuilder<TComponent>("TComponent", "")
       .Property<String>("Name", &TComponent::Name, &TComponent::SetName)
@@ -63,6 +68,7 @@ const bool kRegistered = [] {
 
   TClassBuilder<TStrings>("TStrings", "TPersistent").Custom({"Strings", SetLines, GetLines, {}, {}});
   TClassBuilder<TPicture>("TPicture", "TPersistent").Custom({"Resource", SetPictureResource, {}, {}, {}});
+  TClassBuilder<TBitmap>("TBitmap", "TPersistent").Custom({"Resource", SetBitmapResource, {}, {}, {}});
   return true;
 }();
 

@@ -17,3 +17,4 @@ struct TArtwork {
 // The pictures of each part of the showcase, in the order they are written.
 void AddTextureArtwork(std::vector<TArtwork>& list);  // Texture.cpp: "HG"
 void AddToolbarArtwork(std::vector<TArtwork>& list);  // ToolbarIcons.cpp: "TB01" .. "TB20"
+void AddTranButtonArtwork(std::vector<TArtwork>& list);  // TranButtonArtwork.cpp: "KVTRAN_GLYPH", "KVTRAN_MASKE"
