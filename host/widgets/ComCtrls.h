@@ -76,7 +76,8 @@ class TToolButton : public TGraphicControl {
  private:
   friend class TToolBar;
   std::vector<TToolButton*> Group() const;
-  void Changed();
+  // The toolbar lays its buttons out again and the button repaints.
+  void LayoutChanged();
   TToolBar* FToolBar = nullptr;
   TToolButtonStyle FStyle = tbsButton;
   bool FGrouped = false;

@@ -49,7 +49,7 @@ int TToolButton::Index() const {
   return it == list.end() ? -1 : int(it - list.begin());
 }
 
-void TToolButton::Changed() {
+void TToolButton::LayoutChanged() {
   if (FToolBar != nullptr) FToolBar->ButtonsChanged();
   Invalidate();
 }
@@ -60,7 +60,7 @@ void TToolButton::SetStyle(TToolButtonStyle value) {
   if ((value == tbsSeparator || value == tbsDivider) && !(ComponentState() & csLoading) &&
       FToolBar != nullptr && FWidth == FToolBar->ButtonWidth())
     SetBounds(FLeft, FTop, kSeparatorWidth, FHeight);
-  Changed();
+  LayoutChanged();
 }
 
 void TToolButton::SetGrouped(bool value) {
@@ -79,7 +79,7 @@ void TToolButton::SetGrouped(bool value) {
 void TToolButton::SetWrap(bool value) {
   if (FWrap == value) return;
   FWrap = value;
-  Changed();
+  LayoutChanged();
 }
 
 void TToolButton::SetImageIndex(int value) {
