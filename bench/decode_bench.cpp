@@ -143,7 +143,7 @@ std::vector<std::uint8_t> WriteTarga(const std::vector<std::uint8_t>& rgb) {
   out.push_back(0);  // no identification
   out.push_back(0);  // no colour map
   out.push_back(2);  // true colour
-  for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map specification
+  for (int i = 0; i < 5; ++i) out.push_back(0);  // colour map fields: none
   PutWord(out, 0);
   PutWord(out, 0);
   PutWord(out, W);
