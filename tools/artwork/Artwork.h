@@ -17,4 +17,5 @@ struct TArtwork {
 // The pictures of each part of the showcase, in the order they are written.
 void AddTextureArtwork(std::vector<TArtwork>& list);  // Texture.cpp: "HG"
 void AddToolbarArtwork(std::vector<TArtwork>& list);  // ToolbarIcons.cpp: "TB01" .. "TB20"
+void AddButtonArtwork(std::vector<TArtwork>& list);  // ButtonArtwork.cpp: "BG1_*", "BG2_*", "KVB_*"
 void AddTranButtonArtwork(std::vector<TArtwork>& list);  // TranButtonArtwork.cpp: "KVTRAN_GLYPH", "KVTRAN_MASKE"

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     std::vector<TArtwork> artwork;
     AddTextureArtwork(artwork);
     AddToolbarArtwork(artwork);
+    AddButtonArtwork(artwork);
     AddTranButtonArtwork(artwork);
     int written = 0;
     for (const TArtwork& item : artwork) {
