@@ -1101,7 +1101,9 @@ void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& Message) {
     HDC parentDC = GetDC(FParent);
     BitBlt(dc, 0, 0, FWidth, FHeight, parentDC, FLeft, FTop, SRCCOPY);
     ReleaseDC(FParent, parentDC);
-  } else {
+  } else if (!FDoubleBuffered) {
+    // A double-buffered control paints its whole background itself, so the toolkit
+    // skips the erase.
     ::FillRect(dc, ClientRect(), FBrush->Color());
   }
   Message.Result = 1;
