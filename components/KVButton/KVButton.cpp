@@ -1,6 +1,8 @@
 #include "components/KVButton/KVButton.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -155,7 +157,16 @@ void TCustomKVButton::UpdateHover() {
   if (!FHover) Screen->SetCursor(crDefault);
 }
 
-void TCustomKVButton::HoverTimerTick(TObject*) { MouseMove(0, 0, 0); }
+void TCustomKVButton::HoverTimerTick(TObject*) {
+  FPolling = true;
+  try {
+    MouseMove(0, 0, 0);
+  } catch (...) {
+    FPolling = false;
+    throw;
+  }
+  FPolling = false;
+}
 
 void TCustomKVButton::DiscardHoverTimer() {
   if (FHoverTimer == nullptr) return;
@@ -215,6 +226,60 @@ void TCustomKVButton::PlaceText(TCanvas* canvas, TRect& r) {
   }
 }
 
+const TCustomKVButton::TCaptionLayout& TCustomKVButton::CaptionLayout(TCanvas* canvas) {
+  const TFont* f = Font();
+  const bool antialiased = f->Quality() >= 4 && f->Quality() <= 6;
+  String key = Caption();
+  key += '\0';
+  key += f->Name();
+  for (int v : {f->Height(), int(f->Style()), int(f->Charset()), int(f->Quality()), int(f->Pitch()),
+                int(TextFlags()), int(FTextOffsetHorz), int(FTextOffsetVert), int(FTextLayout), int(FAlignment),
+                Width(), Height()})
+    key += ',' + std::to_string(v);
+  TCaptionLayout& layout = FCaptionLayout;
+  if (layout.Key == key) return layout;
+  layout.Key = key;
+  PlaceText(canvas, layout.Rect);
+  layout.Stamp = !antialiased;
+  layout.Ink.clear();
+  if (layout.Stamp) {
+    const int tw = std::max(0, layout.Rect.Width()), th = std::max(0, layout.Rect.Height());
+    TBitmap probe;
+    probe.SetPixelFormat(pf32bit);
+    probe.Canvas()->Brush()->SetColor(clWhite);
+    probe.SetSize(tw, th);
+    probe.Canvas()->SetFont(Font());
+    probe.Canvas()->Font()->SetColor(clBlack);
+    SetBkMode(probe.Canvas()->Handle(), TRANSPARENT);
+    TRect r = Rect(0, 0, tw, th);
+    DrawText(probe.Canvas()->Handle(), Caption(), -1, r, TextFlags());
+    layout.Ink.assign(std::size_t(tw) * std::size_t(th), 0);
+    for (int y = 0; y < th; ++y) {
+      const auto* row = static_cast<const std::uint32_t*>(probe.ScanLine(y));
+      for (int x = 0; x < tw; ++x) layout.Ink[std::size_t(y) * std::size_t(tw) + std::size_t(x)] = (row[x] & 0xFFFFFFu) != 0xFFFFFFu;
+    }
+  }
+  return layout;
+}
+
+void TCustomKVButton::StampCaption(TBitmap* image, int dx, int dy, TColor color) {
+  const TCaptionLayout& layout = FCaptionLayout;
+  const std::uint32_t rgb = std::uint32_t(ColorToRGB(color));
+  const std::uint32_t pixel = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  const int tw = layout.Rect.Width(), th = layout.Rect.Height();
+  const int left = layout.Rect.Left + dx, top = layout.Rect.Top + dy;
+  for (int y = 0; y < th; ++y) {
+    const int ty = top + y;
+    if (ty < 0 || ty >= image->Height()) continue;
+    auto* row = static_cast<std::uint32_t*>(image->ScanLine(ty));
+    const std::uint8_t* ink = layout.Ink.data() + std::size_t(y) * std::size_t(tw);
+    for (int x = 0; x < tw; ++x) {
+      const int tx = left + x;
+      if (ink[x] && tx >= 0 && tx < image->Width()) row[tx] = pixel;
+    }
+  }
+}
+
 TRect TCustomKVButton::TextRect() {
   TBitmap probe(1, 1);
   probe.Canvas()->SetFont(Font());
@@ -222,6 +287,16 @@ TRect TCustomKVButton::TextRect() {
   PlaceText(probe.Canvas(), r);
   return r;
 }
+
+int TCustomKVButton::PaintState() const {
+  if (FDown || (FHover && FPressed)) return 0;
+  if (FHover || (FFocused && FButtShowFocus && FTextShowFocus)) return 1;
+  if (FFocused && FTextShowFocus) return 2;
+  if (FFocused && FButtShowFocus) return 3;
+  return 4;
+}
+
+int TCustomKVButton::Look() const { return PaintState() * 4 + (Enabled() ? 2 : 0) + (FFocused ? 1 : 0); }
 
 void TCustomKVButton::Paint() {
   for (TBitmap* b : {FButtNormal.get(), FButtGedrueckt.get(), FButtMarkiert.get()}) {
@@ -234,25 +309,29 @@ void TCustomKVButton::Paint() {
   auto orNormal = [this](TBitmap* b) { return b->Empty() ? FButtNormal.get() : b; };
   TColor textColor = Font()->Color();
   TColor shadowColor = FTextShadowColor;
-  if (FDown || (FHover && FPressed)) {
-    face = orNormal(FButtGedrueckt.get());
-    textColor = FTextGedruecktColor;
-    shadowColor = FTextGedruecktShadowColor;
-  } else if (FHover || (FFocused && FButtShowFocus && FTextShowFocus)) {
-    face = orNormal(FButtMarkiert.get());
-    textColor = FTextMarkiertColor;
-    shadowColor = FTextMarkiertShadowColor;
-  } else if (FFocused && FTextShowFocus) {
-    textColor = FTextMarkiertColor;
-    shadowColor = FTextMarkiertShadowColor;
-  } else if (FFocused && FButtShowFocus) {
-    face = orNormal(FButtMarkiert.get());
-    textColor = FTextMarkiertColor;
-    shadowColor = FTextMarkiertShadowColor;
+  FPaintedLook = Look();
+  switch (PaintState()) {
+    case 0:
+      face = orNormal(FButtGedrueckt.get());
+      textColor = FTextGedruecktColor;
+      shadowColor = FTextGedruecktShadowColor;
+      break;
+    case 1:
+    case 3:
+      face = orNormal(FButtMarkiert.get());
+      textColor = FTextMarkiertColor;
+      shadowColor = FTextMarkiertShadowColor;
+      break;
+    case 2:
+      textColor = FTextMarkiertColor;
+      shadowColor = FTextMarkiertShadowColor;
+      break;
+    default: break;
   }
 
   const int w = Width(), h = Height();
   TBitmap image;
+  image.SetPixelFormat(pf32bit);
   TCanvas* c = image.Canvas();
   c->SetBrush(Brush());
   c->SetFont(Font());
@@ -260,11 +339,12 @@ void TCustomKVButton::Paint() {
   if (!face->Empty()) c->StretchDraw(Rect(0, 0, w, h), face);
   if (Designing(this) && FButtNormal->Empty()) DrawDesignOutline(c, w, h);
 
-  TRect r;
-  PlaceText(c, r);
+  const TCaptionLayout& layout = CaptionLayout(c);
+  const TRect r = layout.Rect;
   const UINT flags = TextFlags();
   const String caption = Caption();
   auto drawAt = [&](int dx, int dy, TColor color) {
+    if (layout.Stamp) return StampCaption(&image, dx, dy, color);
     TRect t = r;
     OffsetRect(t, dx, dy);
     c->Font()->SetColor(color);
@@ -367,8 +447,10 @@ void TCustomKVButton::MouseMove(TShiftState Shift, int X, int Y) {
     DiscardHoverTimer();
     Screen->SetCursor(OwnerCursor());
   }
+  const bool polling = FPolling;
   TCustomControl::MouseMove(Shift, X, Y);
-  Repaint();
+  // A poll that finds the look unchanged leaves the pixels as they are.
+  if (!polling || Look() != FPaintedLook) Repaint();
 }
 
 void TCustomKVButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {

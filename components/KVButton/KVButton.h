@@ -14,7 +14,9 @@
 // leave notification); the timer exists only during that time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "host/controls/Forms.h"
 #include "host/graphics/Bitmap.h"
@@ -122,6 +124,26 @@ class TCustomKVButton : public TCustomControl {
   // Measures the caption into `r` and places it by layout and alignment.
   UINT TextFlags() const;
   void PlaceText(TCanvas* canvas, TRect& r);
+  // The caption as laid out and drawn once: its placed rectangle and, for fonts that are
+  // not antialiased, the pixels of that rectangle it inks, so that each paint stamps
+  // them in the state's colours instead of laying the text out again. Kept while the
+  // caption, font, flags, offsets, placement and size stay the same.
+  struct TCaptionLayout {
+    String Key;
+    TRect Rect;
+    bool Stamp = false;
+    std::vector<std::uint8_t> Ink;  // Rect.Width() x Rect.Height(), row by row
+  };
+  const TCaptionLayout& CaptionLayout(TCanvas* canvas);
+  void StampCaption(TBitmap* image, int dx, int dy, TColor color);
+  TCaptionLayout FCaptionLayout;
+  // The paint state (0 pressed, 1 hot, 2 text focus, 3 face focus, 4 normal) with the
+  // enabled and focused flags: what a paint shows besides the properties, which
+  // invalidate on their own. A poll of the hover timer repaints only when it changed.
+  int PaintState() const;
+  int Look() const;
+  int FPaintedLook = -1;
+  bool FPolling = false;
 
   TTimer* FHoverTimer = nullptr;  // owned (a component of this button)
   bool FFocused = false;

@@ -455,6 +455,36 @@ TEST_F(KVButtonTest, TextEffectsDrawOnePixelCopiesInTheirColours) {
   }
 }
 
+TEST_F(KVButtonTest, CaptionMatchesTheTextDrawnInItsRectangle) {
+  struct Case {
+    const char* Caption;
+    bool WordWrap;
+    TAlignment Alignment;
+  };
+  const Case cases[] = {{"&Go", false, taCenter}, {"Tab\there", false, taLeftJustify},
+                        {"two words wrapped here", true, taRightJustify}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Caption);
+    Button->SetCaption(c.Caption);
+    Button->SetTextWordWrap(c.WordWrap);
+    Button->SetAlignment(c.Alignment);
+    Button->Repaint();
+    TBitmap expected(120, 35, pf32bit);
+    TCanvas* e = expected.Canvas();
+    e->Brush()->SetColor(kNormalFace);
+    e->FillRect(Rect(0, 0, 120, 35));
+    e->SetFont(Button->Font());
+    SetBkMode(e->Handle(), TRANSPARENT);
+    TRect r = Button->TextRect();
+    DrawText(e->Handle(), c.Caption, -1, r, (c.WordWrap ? UINT(DT_WORDBREAK) : 0u) | UINT(DT_EXPANDTABS) |
+                                                AlignmentFlags(c.Alignment));
+    int differing = 0;
+    for (int y = 0; y < 35; ++y)
+      for (int x = 0; x < 120; ++x) differing += Pixel(Button, x, y) != e->Pixels(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 TEST_F(KVButtonTest, CaptionPlacement) {
   struct Case {
     TTextLayout Layout;
