@@ -1,10 +1,22 @@
 #include "components/KVTranButton/KVTranButton.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "host/controls/Forms.h"
 
 namespace {
+
+// Whether two 32-bit bitmaps hold the same pixels.
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  const std::size_t bytes = std::size_t(a.Width()) * 4;
+  for (int y = 0; y < a.Height(); ++y)
+    if (std::memcmp(a.ScanLine(y), b.ScanLine(y), bytes) != 0) return false;
+  return true;
+}
 
 bool HasGraphic(const TPicture* picture) {
   return picture->Graphic() != nullptr && !picture->Graphic()->Empty();
@@ -94,6 +106,8 @@ void TCustomKVTranButton::SetTextStyle(TTextStyle value) {
 void TCustomKVTranButton::SetTextAntialiased(bool value) {
   if (FTextAntialiased == value) return;
   FTextAntialiased = value;
+  FDrawFontMade = false;
+  FMeasure.Made = false;
   KVRefresh();
 }
 
@@ -154,6 +168,7 @@ void TCustomKVTranButton::SetTextOffsetV(int value) {
 void TCustomKVTranButton::SetTransparent(bool value) {
   if (FTransparent == value) return;
   FTransparent = value;
+  ForgetFrames();
   // The window's parameters depend on it.
   RecreateWnd();
 }
@@ -168,6 +183,7 @@ void TCustomKVTranButton::SetButtonMaske_2(TBitmap* value) { FButtonMaske_2->Ass
 
 void TCustomKVTranButton::SetGlyph_1_Num(int value) {
   if (FGlyph_1_Num != value) FGlyph_1_Num = value;
+  ForgetFrames();
   if (AutoSize())
     SetWidth(1);  // the size negotiation asks CanAutoSize for the real size
   else
@@ -176,6 +192,7 @@ void TCustomKVTranButton::SetGlyph_1_Num(int value) {
 
 void TCustomKVTranButton::SetGlyph_2_Num(int value) {
   if (FGlyph_2_Num != value) FGlyph_2_Num = value;
+  ForgetFrames();
   if (AutoSize())
     SetWidth(1);
   else
@@ -224,11 +241,13 @@ void TCustomKVTranButton::SetGroupIndex(int value) {
 
 void TCustomKVTranButton::Glyph1Change(TObject*) {
   FGlyph_1_Num = FrameCountOf(FGlyph1.get());
+  ForgetFrames();
   KVRefresh();
 }
 
 void TCustomKVTranButton::Glyph2Change(TObject*) {
   FGlyph_2_Num = FrameCountOf(FGlyph2.get());
+  ForgetFrames();
   KVRefresh();
 }
 
@@ -455,6 +474,8 @@ void TCustomKVTranButton::CMFocusChanged(TCMFocusChanged& Message) {
 
 void TCustomKVTranButton::CMFontChanged(TMessage& Message) {
   TCustomControl::Dispatch(Message);
+  FDrawFontMade = false;
+  FMeasure.Made = false;
   KVRefresh();
 }
 
@@ -491,6 +512,127 @@ END_MESSAGE_MAP
 
 // --- painting ---
 
+void TCustomKVTranButton::ForgetFrames() {
+  for (auto& strip : FFrames)
+    for (TFramePicture& f : strip) f = TFramePicture{};
+}
+
+TBitmap* TCustomKVTranButton::FramePicture(int strip, int frame, TPoint& origin) {
+  TFramePicture& cached = FFrames[strip][frame];
+  if (!cached.Made) {
+    cached = TFramePicture{};
+    cached.Made = true;
+    const TPicture* picture = strip == 0 ? FGlyph1.get() : FGlyph2.get();
+    const int count = strip == 0 ? FGlyph_1_Num : FGlyph_2_Num;
+    // A frame count below one gives no frame geometry: nothing is drawn.
+    if (count > 0 && HasGraphic(picture)) {
+      const Int64 stripWidth = picture->Width();
+      const int frameWidth = int(stripWidth / count);
+      const int frameStart = int(stripWidth * frame / count);
+      const int frameHeight = picture->Height();
+      if (frameWidth > 0 && frameHeight > 0) {
+        // The frame on white: only the chosen frame falls inside.
+        auto piece = std::make_unique<TBitmap>(frameWidth, frameHeight, pf32bit);
+        piece->Canvas()->Brush()->SetColor(clWhite);
+        piece->Canvas()->FillRect(Rect(0, 0, frameWidth, frameHeight));
+        piece->Canvas()->Draw(-frameStart, 0, picture->Graphic());
+        if (!FTransparent) {
+          cached.Bitmap = std::move(piece);
+        } else {
+          // See-through where the frame shows its bottom-left colour; only the box
+          // around the other pixels needs drawing.
+          const auto* last = static_cast<const std::uint32_t*>(piece->ScanLine(frameHeight - 1));
+          const std::uint32_t key = last[0] & 0xFFFFFFu;
+          TRect box = Rect(frameWidth, frameHeight, 0, 0);
+          for (int y = 0; y < frameHeight; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(piece->ScanLine(y));
+            for (int x = 0; x < frameWidth; ++x)
+              if ((row[x] & 0xFFFFFFu) != key) {
+                box.Left = std::min(box.Left, x);
+                box.Right = std::max(box.Right, x + 1);
+                box.Top = std::min(box.Top, y);
+                box.Bottom = std::max(box.Bottom, y + 1);
+              }
+          }
+          if (!box.IsEmpty()) {
+            auto part = std::make_unique<TBitmap>(box.Width(), box.Height(), pf32bit);
+            BitBlt(part->Canvas()->Handle(), 0, 0, box.Width(), box.Height(), piece->Canvas()->Handle(), box.Left,
+                   box.Top, SRCCOPY);
+            part->SetTransparentColor(TColor(((key & 0xFF) << 16) | (key & 0xFF00) | ((key >> 16) & 0xFF)));
+            part->SetTransparent(true);
+            cached.Bitmap = std::move(part);
+            cached.Origin = box.TopLeft();
+          }
+        }
+      }
+    }
+  }
+  origin = cached.Origin;
+  return cached.Bitmap.get();
+}
+
+void TCustomKVTranButton::PaintCaption(const String& caption, UINT flags, const std::vector<TCaptionLayer>& layers,
+                                       int state) {
+  TCanvas* canvas = Canvas();
+  HDC dc = canvas->Handle();
+  auto draw = [&] {
+    for (const TCaptionLayer& layer : layers) {
+      TRect t = FTextRect;
+      OffsetRect(t, layer.Dx, layer.Dy);
+      SetTextColor(dc, layer.Color);
+      DrawText(dc, caption, -1, t, flags);
+    }
+  };
+  // Every layer stays inside its own rectangle, one pixel at most from the caption's.
+  TRect area = FTextRect;
+  InflateRect(area, 1, 1);
+  IntersectRect(area, area, ClientRect());
+  const TRect clip = canvas->ClipRect();
+  if (area.IsEmpty() || area.Left < clip.Left || area.Top < clip.Top || area.Right > clip.Right ||
+      area.Bottom > clip.Bottom) {
+    draw();
+    return;
+  }
+  // The caption over the same pixels draws the same pixels: a drawing is reused while
+  // everything it was made from (pixels below included) is unchanged.
+  TCaptionDrawing& cached = FCaptions[std::clamp(state, 0, 3)];
+  const HFONT font = canvas->Font()->Handle();
+  auto grab = [&](TBitmap& into) {
+    into.SetSize(area.Width(), area.Height());
+    BitBlt(into.Canvas()->Handle(), 0, 0, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
+  };
+  if (!FCaptionBelow) FCaptionBelow = std::make_unique<TBitmap>(1, 1, pf32bit);
+  grab(*FCaptionBelow);
+  const bool same = cached.Before && cached.Font == font && cached.Caption == caption && cached.Flags == flags &&
+                    cached.Rect == FTextRect && cached.Area == area && cached.Layers == layers &&
+                    SamePixels(*cached.Before, *FCaptionBelow);
+  if (same) {
+    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), cached.After->Canvas()->Handle(), 0, 0, SRCCOPY);
+    return;
+  }
+  draw();
+  cached.Font = font;
+  cached.Caption = caption;
+  cached.Flags = flags;
+  cached.Rect = FTextRect;
+  cached.Area = area;
+  cached.Layers = layers;
+  std::swap(cached.Before, FCaptionBelow);
+  if (!cached.After) cached.After = std::make_unique<TBitmap>(1, 1, pf32bit);
+  grab(*cached.After);
+}
+
+TFont* TCustomKVTranButton::DrawFont() {
+  if (!FDrawFont) FDrawFont = std::make_unique<TFont>();
+  if (!FDrawFontMade) {
+    FDrawFont->Assign(Font());
+    FDrawFont->SetQuality(FTextAntialiased ? ANTIALIASED_QUALITY : DEFAULT_QUALITY);
+    FDrawFont->Handle();
+    FDrawFontMade = true;
+  }
+  return FDrawFont.get();
+}
+
 void TCustomKVTranButton::Paint() {
   TCanvas* canvas = Canvas();
   HDC dc = canvas->Handle();
@@ -516,42 +658,30 @@ void TCustomKVTranButton::Paint() {
   // 3. The frame of the strip.
   if (HasGraphic(FGlyph1.get())) {
     const bool useGlyph2 = FButtonDown && HasGraphic(FGlyph2.get());
-    TPicture* strip = useGlyph2 ? FGlyph2.get() : FGlyph1.get();
-    const int count = useGlyph2 ? FGlyph_2_Num : FGlyph_1_Num;
     int frame = 0;
     auto choose = [&](int k) { frame = state = k; };
     if (!FHover) choose(0);
     if (!enabled) choose(1);
     if (FHover && !FPressed && enabled) choose(2);
     if ((FHover && FPressed) || (FButtonDown && !HasGraphic(FGlyph2.get()))) choose(3);
-    if (count > 0) {
-      const Int64 stripWidth = strip->Width();
-      const int frameWidth = int(stripWidth / count);
-      const int frameStart = int(stripWidth * frame / count);
-      const int frameHeight = strip->Height();
-      if (frameWidth > 0 && frameHeight > 0) {
-        TBitmap piece(frameWidth, frameHeight);
-        piece.Canvas()->Brush()->SetColor(clWhite);
-        piece.Canvas()->FillRect(Rect(0, 0, frameWidth, frameHeight));
-        piece.Canvas()->Draw(-frameStart, 0, strip->Graphic());
-        // The automatic transparent colour is the frame's bottom-left pixel.
-        piece.SetTransparent(FTransparent);
-        canvas->Draw(0, 0, &piece);
-      }
-    }
+    TPoint origin;
+    if (TBitmap* picture = FramePicture(useGlyph2 ? 1 : 0, frame, origin)) canvas->Draw(origin.X, origin.Y, picture);
   }
 
   // 4. The caption.
   const String caption = Caption();
   if (FTextShow) {
-    canvas->SetFont(Font());
+    canvas->SetFont(DrawFont());
     SetBkMode(dc, TRANSPARENT);
-    canvas->Font()->SetQuality(FTextAntialiased ? ANTIALIASED_QUALITY : DEFAULT_QUALITY);
     const UINT flags = (FTextWordWrap ? UINT(DT_WORDBREAK) : 0u) | DT_EXPANDTABS;
     // With word wrap the caption breaks within the button's width.
-    TRect measure = Rect(0, 0, FTextWordWrap ? width : 10, 10);
-    DrawText(dc, caption, -1, measure, flags | DT_CALCRECT);
-    const int tw = measure.Width(), th = measure.Height();
+    const int measureWidth = FTextWordWrap ? width : 10;
+    if (!FMeasure.Made || FMeasure.Caption != caption || FMeasure.Flags != flags || FMeasure.Width != measureWidth) {
+      TRect measure = Rect(0, 0, measureWidth, 10);
+      DrawText(dc, caption, -1, measure, flags | DT_CALCRECT);
+      FMeasure = {true, caption, flags, measureWidth, TSize{measure.Width(), measure.Height()}};
+    }
+    const int tw = FMeasure.Size.cx, th = FMeasure.Size.cy;
 
     TRect r;
     switch (FTextAlignmentH) {
@@ -577,12 +707,7 @@ void TCustomKVTranButton::Paint() {
     OffsetRect(r, FTextOffsetH, FTextOffsetV);
     FTextRect = r;
 
-    auto drawAt = [&](int dx, int dy, TColor color) {
-      TRect t = FTextRect;
-      OffsetRect(t, dx, dy);
-      SetTextColor(dc, color);
-      DrawText(dc, caption, -1, t, flags);
-    };
+    std::vector<TCaptionLayer> layers;
     if (enabled) {
       TColor shadow = FTextColor_NormalShadow, main = Font()->Color();
       if (state == 2) {
@@ -593,22 +718,23 @@ void TCustomKVTranButton::Paint() {
         main = FTextColor_GedruecktNormal;
       }
       switch (FTextStyle) {
-        case taShadow: drawAt(1, 1, shadow); break;
+        case taShadow: layers.push_back({1, 1, shadow}); break;
         case taOuter:
-          drawAt(-1, -1, clWhite);
-          drawAt(1, 1, clBlack);
+          layers.push_back({-1, -1, clWhite});
+          layers.push_back({1, 1, clBlack});
           break;
         case taInner:
-          drawAt(-1, -1, clBlack);
-          drawAt(1, 1, clWhite);
+          layers.push_back({-1, -1, clBlack});
+          layers.push_back({1, 1, clWhite});
           break;
         default: break;
       }
-      drawAt(0, 0, main);
+      layers.push_back({0, 0, main});
     } else {
-      drawAt(1, 1, Font()->Color());
-      drawAt(0, 0, Font()->Color());
+      layers.push_back({1, 1, Font()->Color()});
+      layers.push_back({0, 0, Font()->Color()});
     }
+    PaintCaption(caption, flags, layers, state);
   }
 
   // 5. The focus mark: around the caption, or inside the edge without one.

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "host/controls/Controls.h"
 #include "host/graphics/Bitmap.h"
@@ -135,6 +136,21 @@ class TCustomKVTranButton : public TCustomControl {
   void KeyboardPress();
   void StartHoverTimer();
   void StopHoverTimer();
+  // What a paint draws of frame `frame` of the strip (0: Glyph1, 1: Glyph2): the frame
+  // on white, cut to the part that is not see-through, with where that part lies.
+  // Made once per strip, frame count and transparency; null when nothing shows.
+  TBitmap* FramePicture(int strip, int frame, TPoint& origin);
+  void ForgetFrames();
+  // The caption's font with the chosen quality, made again when the font changes.
+  TFont* DrawFont();
+  // One drawing of the caption: at (Dx, Dy) from the text rectangle, in Color.
+  struct TCaptionLayer {
+    int Dx = 0, Dy = 0;
+    TColor Color = clBlack;
+    friend bool operator==(const TCaptionLayer&, const TCaptionLayer&) = default;
+  };
+  // Draws the layers in turn at FTextRect.
+  void PaintCaption(const String& caption, UINT flags, const std::vector<TCaptionLayer>& layers, int state);
 
   TAlignment FTextAlignmentH = taLeftJustify;
   TTextLayout FTextAlignmentV = tlTop;
@@ -171,6 +187,35 @@ class TCustomKVTranButton : public TCustomControl {
   // A timer stopped from inside its own tick is discarded after the tick.
   bool FInHoverTick = false;
   TTimer* FRetiredTimer = nullptr;
+
+  // What paints reuse: the prepared frames, the caption's font and its measured size.
+  struct TFramePicture {
+    bool Made = false;
+    std::unique_ptr<TBitmap> Bitmap;
+    TPoint Origin;
+  };
+  TFramePicture FFrames[2][4];
+  std::unique_ptr<TFont> FDrawFont;
+  bool FDrawFontMade = false;
+  // The last caption drawn in each state: what it was drawn from, the pixels below it
+  // and the pixels it left.
+  struct TCaptionDrawing {
+    HFONT Font;
+    String Caption;
+    UINT Flags = 0;
+    TRect Rect, Area;
+    std::vector<TCaptionLayer> Layers;
+    std::unique_ptr<TBitmap> Before, After;
+  };
+  TCaptionDrawing FCaptions[4];
+  std::unique_ptr<TBitmap> FCaptionBelow;
+  struct TTextMeasure {
+    bool Made = false;
+    String Caption;
+    UINT Flags = 0;
+    int Width = 0;
+    TSize Size;
+  } FMeasure;
 };
 
 // The button placed on forms: publishes the host's properties beside the button's own.

@@ -655,6 +655,50 @@ TEST(KVTranButtonLooks, TextEffectsAreOnePixelCopiesOfTheCaption) {
   }
 }
 
+// A caption drawn before over other pixels, in another state or another font is drawn
+// anew: the button shows what a fresh one shows.
+TEST(KVTranButtonLooks, RepaintedCaptionsMatchAFreshDrawing) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TScene&)> Change;
+  };
+  const TCase cases[] = {
+      {"new pixels below", [](TScene& s) { s.Panel->Phase = 7; }},
+      {"another font", [](TScene& s) { s.Button->Font()->SetHeight(-15); }},
+      {"another caption colour", [](TScene& s) { s.Button->Font()->SetColor(clBlue); }},
+      {"another caption", [](TScene& s) { s.Button->SetCaption("Wqj&Mb"); }},
+  };
+  auto setup = [](TScene& s) {
+    s.Button->SetAutoSize(false);
+    s.Button->SetBounds(50, 40, 120, 30);
+    s.Button->SetCaption("Wqj&Ma");
+    s.Button->Font()->SetHeight(-16);
+    s.Button->Font()->SetColor(clWhite);
+    s.Button->SetTextStyle(taShadow);
+    s.Button->SetTextOffsetH(45);
+    s.Button->SetTextAlignmentV(tlCenter);
+    s.Button->SetTextColor_MarkiertNormal(clYellow);
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TScene used;
+    setup(used);
+    ImageOf(used.Button);
+    Input::MoveTo(used.Button, 5, 5);
+    ImageOf(used.Button);
+    Input::MoveTo(used.Panel, 150, 150);
+    ImageOf(used.Button);
+    c.Change(used);
+    used.Button->SetTextColor_GedruecktShadow(clRed);  // a refresh that leaves the caption as it is
+    const std::vector<TColor> repainted = ImageOf(used.Button);
+
+    TScene fresh;
+    setup(fresh);
+    c.Change(fresh);
+    EXPECT_TRUE(Differences(repainted, ImageOf(fresh.Button), 120).empty());
+  }
+}
+
 TEST(KVTranButtonLooks, CaptionColoursFollowTheState) {
   struct TCase {
     const char* Name;
