@@ -15,41 +15,6 @@ const std::vector<String> kTextStyleNames = {"taNone", "taShadow", "taOuter", "t
 const std::vector<String> kButtTypNames = {"Button", "Schalter"};
 const std::vector<String> kBorderStyleNames = {"bsNone", "bsSingle"};
 
-struct TCursorName {
-  TCursor Cursor;
-  const char* Name;
-};
-constexpr TCursorName kCursorNames[] = {
-    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
-    {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
-    {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"},
-    {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
-    {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
-    {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
-    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
-};
-
-// ButtCursor is stored like a control's Cursor: by name, or by number for custom ones.
-TPropertyInfo ButtCursorProperty() {
-  TPropertyInfo p;
-  p.Name = "ButtCursor";
-  p.Set = [](TObject* o, const TFormValue& v, TReadContext&) {
-    auto* g = static_cast<TButtonGroup*>(o);
-    if (v.Kind == TFormValue::vkInteger) return g->SetButtCursor(TCursor(v.Integer));
-    if (v.Kind == TFormValue::vkIdent)
-      for (const auto& n : kCursorNames)
-        if (v.Text == n.Name) return g->SetButtCursor(n.Cursor);
-    PropertyValueError("ButtCursor", v, "a cursor");
-  };
-  p.Get = [](TObject* o) -> std::optional<TFormValue> {
-    const TCursor cursor = static_cast<TButtonGroup*>(o)->ButtCursor();
-    for (const auto& n : kCursorNames)
-      if (n.Cursor == cursor) return TFormValue::OfIdent(n.Name);
-    return TFormValue::OfInteger(cursor);
-  };
-  return p;
-}
-
 const bool kRegistered = [] {
   using G = TButtonGroup;
   auto bitmap = [](void (G::*setter)(TBitmap*)) {
@@ -62,7 +27,7 @@ const bool kRegistered = [] {
       .EnumProperty<TBorderStyle>("BorderStyle", &G::BorderStyle, &G::SetBorderStyle, kBorderStyleNames)
       .Property<int>("ButtAbstand", &G::ButtAbstand, &G::SetButtAbstand)
       .Property<bool>("ButtAutoSize", &G::ButtAutoSize, &G::SetButtAutoSize)
-      .Custom(ButtCursorProperty())
+      .CursorProperty("ButtCursor", &G::ButtCursor, &G::SetButtCursor)
       .Property<int>("ButtHeight", &G::ButtHeight, &G::SetButtHeight)
       .Custom(BitmapResourceProperty("ButtMarkiert", bitmap(&G::SetButtMarkiert)))
       .Custom(BitmapResourceProperty("ButtMaske", bitmap(&G::SetButtMaske)))

@@ -655,3 +655,39 @@ END_MESSAGE_MAP
 void TGraphicControl::WMPaint(TWMPaint& Message) {
   if (Message.DC() != nullptr && !(ComponentState() & csDestroying)) Paint();
 }
+
+namespace {
+
+struct TCursorName {
+  TCursor Cursor;
+  const char* Name;
+};
+constexpr TCursorName kCursorNames[] = {
+    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
+    {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
+    {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"},
+    {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
+    {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
+};
+
+}  // namespace
+
+bool IdentToCursor(const String& ident, TCursor& cursor) {
+  for (const auto& n : kCursorNames)
+    if (ident == n.Name) {
+      cursor = n.Cursor;
+      return true;
+    }
+  return false;
+}
+
+bool CursorToIdent(TCursor cursor, String& ident) {
+  for (const auto& n : kCursorNames)
+    if (n.Cursor == cursor) {
+      ident = n.Name;
+      return true;
+    }
+  return false;
+}

@@ -645,4 +645,8 @@ TControl* FindControl(HWND Handle);
 
 // The pointer position in screen coordinates, as the host last saw it; tests set it.
 bool GetCursorPos(TPoint& point);
+
+// Names of the standard cursors as descriptions write them ("crHandPoint").
+bool IdentToCursor(const String& ident, TCursor& cursor);
+bool CursorToIdent(TCursor cursor, String& ident);
 bool SetCursorPos(int X, int Y);

@@ -1,5 +1,7 @@
 #include "host/streaming/ClassRegistry.h"
 
+#include "host/controls/Controls.h"
+
 #include <algorithm>
 
 namespace {
@@ -159,4 +161,17 @@ TFormValue SetValue(unsigned bits, const std::vector<String>& names) {
   for (std::size_t i = 0; i < names.size(); ++i)
     if (bits & (1u << i)) set.push_back(names[i]);
   return TFormValue::OfSet(std::move(set));
+}
+
+int StoredCursor(const String& property, const TFormValue& value) {
+  if (value.Kind == TFormValue::vkInteger) return int(value.Integer);
+  TCursor cursor;
+  if (value.Kind == TFormValue::vkIdent && IdentToCursor(value.Text, cursor)) return cursor;
+  PropertyValueError(property, value, "a cursor");
+}
+
+TFormValue CursorValue(int cursor) {
+  String ident;
+  if (CursorToIdent(cursor, ident)) return TFormValue::OfIdent(ident);
+  return TFormValue::OfInteger(cursor);
 }

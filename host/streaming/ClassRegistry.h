@@ -82,6 +82,9 @@ TColor StoredColor(const String& property, const TFormValue& value);
 int StoredEnum(const String& property, const TFormValue& value, const std::vector<String>& names);
 unsigned StoredSet(const String& property, const TFormValue& value, const std::vector<String>& names);
 TFormValue ColorValue(TColor color);
+// Cursors are stored by name (crHandPoint) or, for custom ones, by number.
+int StoredCursor(const String& property, const TFormValue& value);
+TFormValue CursorValue(int cursor);
 TFormValue SetValue(unsigned bits, const std::vector<String>& names);
 
 template <class V>
@@ -164,6 +167,20 @@ class TClassBuilder {
       return ColorValue((static_cast<T*>(o)->*getter)());
     };
     if (def) p.Default = ColorValue(*def);
+    return Add(std::move(p));
+  }
+
+  template <class G, class S>
+  TClassBuilder& CursorProperty(const String& name, G getter, S setter, std::optional<int> def = std::nullopt) {
+    TPropertyInfo p;
+    p.Name = name;
+    p.Set = [name, setter](TObject* o, const TFormValue& v, TReadContext&) {
+      (static_cast<T*>(o)->*setter)(StoredCursor(name, v));
+    };
+    p.Get = [getter](TObject* o) -> std::optional<TFormValue> {
+      return CursorValue((static_cast<T*>(o)->*getter)());
+    };
+    if (def) p.Default = CursorValue(*def);
     return Add(std::move(p));
   }
 

@@ -11,42 +11,6 @@ const std::vector<String> kAnchorNames = {"akLeft", "akTop", "akRight", "akBotto
 const std::vector<String> kBiDiNames = {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
                                         "bdRightToLeftReadingOnly"};
 
-struct TCursorName {
-  TCursor Cursor;
-  const char* Name;
-};
-constexpr TCursorName kCursorNames[] = {
-    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"},
-    {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"},
-    {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"}, {crUpArrow, "crUpArrow"},
-    {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
-    {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"},
-    {crSQLWait, "crSQLWait"}, {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"},
-    {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
-};
-
-// Cursors are stored by name (crHandPoint) or, for custom ones, by number.
-TPropertyInfo CursorProperty() {
-  TPropertyInfo p;
-  p.Name = "Cursor";
-  p.Set = [](TObject* o, const TFormValue& v, TReadContext&) {
-    auto* c = static_cast<TControl*>(o);
-    if (v.Kind == TFormValue::vkInteger) return c->SetCursor(TCursor(v.Integer));
-    if (v.Kind == TFormValue::vkIdent)
-      for (const auto& n : kCursorNames)
-        if (v.Text == n.Name) return c->SetCursor(n.Cursor);
-    PropertyValueError("Cursor", v, "a cursor");
-  };
-  p.Get = [](TObject* o) -> std::optional<TFormValue> {
-    const TCursor cursor = static_cast<TControl*>(o)->Cursor();
-    for (const auto& n : kCursorNames)
-      if (n.Cursor == cursor) return TFormValue::OfIdent(n.Name);
-    return TFormValue::OfInteger(cursor);
-  };
-  p.Default = TFormValue::OfIdent("crDefault");
-  return p;
-}
-
 const bool kRegistered = [] {
   TClassBuilder<TControl>("TControl", "TComponent")
       .Property<int>("Left", &TControl::Left, &TControl::SetLeft)
@@ -59,7 +23,7 @@ const bool kRegistered = [] {
       .Property<String>("Caption", &TControl::Caption, &TControl::SetCaption)
       .ColorProperty("Color", &TControl::Color, &TControl::SetColor)
       .ObjectProperty("Constraints", &TControl::Constraints)
-      .Custom(CursorProperty())
+      .CursorProperty("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault)
       .Property<bool>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
       .ObjectProperty("Font", &TControl::Font)
       .Property<String>("Hint", &TControl::Hint, &TControl::SetHint)
