@@ -8,12 +8,12 @@ namespace {
 // Writes down the removals it hears of.
 class TWatcher : public TComponent {
  public:
-  TWatcher(TComponent* owner, std::vector<TComponent*>* heard) : TComponent(owner), Heard(heard) {}
-  std::vector<TComponent*>* Heard;
+  TWatcher(TComponent* owner, std::vector<String>* heard) : TComponent(owner), Heard(heard) {}
+  std::vector<String>* Heard;  // the names of the components it heard going
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override {
-    if (Operation == opRemove) Heard->push_back(AComponent);
+    if (Operation == opRemove) Heard->push_back(AComponent->Name());
     TComponent::Notification(AComponent, Operation);
   }
 };
@@ -123,19 +123,21 @@ TEST(ComponentTest, OwnerDestroysWhatItOwnsAndNamesAreChecked) {
 }
 
 TEST(ComponentTest, FreeNotificationTellsTheOtherSideAndSiblingsHearThroughTheOwner) {
-  std::vector<TComponent*> heard;
+  std::vector<String> heard;
   auto* ownerA = new TComponent(nullptr);
   auto* ownerB = new TComponent(nullptr);
   auto* watcher = new TWatcher(ownerA, &heard);
   auto* sibling = new TWatcher(ownerA, &heard);
   auto* far = new TComponent(ownerB);
+  far->SetName("Far");
+  sibling->SetName("Sibling");
   far->FreeNotification(watcher);
   auto* farther = new TComponent(ownerB);
   delete far;
-  EXPECT_EQ(heard, (std::vector<TComponent*>{far}));
+  EXPECT_EQ(heard, (std::vector<String>{"Far"}));
   heard.clear();
   delete sibling;  // the owner passes it on to the watcher
-  EXPECT_EQ(heard, (std::vector<TComponent*>{sibling}));
+  EXPECT_EQ(heard, (std::vector<String>{"Sibling"}));
   heard.clear();
   farther->FreeNotification(watcher);
   farther->RemoveFreeNotification(watcher);
