@@ -277,6 +277,141 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 2
     Visible = False
+    object Label22: TLabel
+      Left = 15
+      Top = 16
+      Width = 53
+      Height = 13
+      Caption = 'Beispiel 1'
+    end
+    object Label23: TLabel
+      Left = 15
+      Top = 61
+      Width = 53
+      Height = 13
+      Caption = 'Beispiel 2'
+    end
+    object Label24: TLabel
+      Left = 15
+      Top = 213
+      Width = 53
+      Height = 13
+      Caption = 'Beispiel 3'
+    end
+    object ButtonGroup1: TButtonGroup
+      Left = 90
+      Top = 13
+      Width = 232
+      Height = 25
+      AutoSize = True
+      ButtAllowAllUp = False
+      ButtAbstand = 30
+      ButtAutoSize = False
+      ButtCursor = crDefault
+      ButtHeight = 25
+      ButtMarkiert.Resource = 'BG1_HOT'
+      ButtMaske.Resource = 'BG1_MASK'
+      ButtNormal.Resource = 'BG1_NORMAL'
+      ButtGedrueckt.Resource = 'BG1_PRESSED'
+      ButtTyp = Schalter
+      ButtWidth = 101
+      Column = 2
+      ButtGroupIndex = 1
+      ItemIndex = -1
+      Items.Strings = (
+        'Buttongroup 1'
+        'Buttongroup 2')
+      ButtShowFocus = False
+      ButtTextGedruecktColor = clBlack
+      ButtTextGedruecktShadowColor = clWhite
+      ButtTextLayout = tlCenter
+      ButtTextMarkiertColor = clGreen
+      ButtTextMarkiertShadowColor = clWhite
+      ButtTextOffsetHorz = 0
+      ButtTextShadowColor = clBlack
+      ButtTextShow = True
+      ButtTextShowFocus = False
+      ButtTransparent = True
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+      TabOrder = 0
+    end
+    object ButtonGroup2: TButtonGroup
+      Left = 90
+      Top = 213
+      Width = 131
+      Height = 121
+      ButtAlignment = taRightJustify
+      ButtAllowAllUp = True
+      ButtAbstand = 0
+      ButtAutoSize = False
+      ButtCursor = crDefault
+      ButtHeight = 30
+      ButtMaske.Resource = 'BG2_MASK'
+      ButtNormal.Resource = 'BG2_NORMAL'
+      ButtGedrueckt.Resource = 'BG2_PRESSED'
+      ButtTyp = Schalter
+      ButtWidth = 130
+      Column = 1
+      ButtGroupIndex = 1
+      ItemIndex = -1
+      Items.Strings = (
+        'Buttongroup 1'
+        'Buttongroup 2'
+        'Buttongroup 3'
+        'Buttongroup 4')
+      ButtShowFocus = True
+      ButtTextGedruecktColor = clBlack
+      ButtTextGedruecktShadowColor = clWhite
+      ButtTextLayout = tlCenter
+      ButtTextMarkiertColor = clBlack
+      ButtTextMarkiertShadowColor = clWhite
+      ButtTextOffsetHorz = 10
+      ButtTextShadowColor = clBlack
+      ButtTextShow = True
+      ButtTextShowFocus = True
+      TabOrder = 1
+    end
+    object ButtonGroup3: TButtonGroup
+      Left = 90
+      Top = 61
+      Width = 150
+      Height = 140
+      AutoSize = True
+      ButtAlignment = taRightJustify
+      ButtAllowAllUp = True
+      ButtAbstand = 0
+      ButtAutoSize = True
+      ButtCursor = crDefault
+      ButtHeight = 35
+      ButtMaske.Resource = 'BG2_MASK'
+      ButtNormal.Resource = 'BG2_NORMAL'
+      ButtGedrueckt.Resource = 'BG2_PRESSED'
+      ButtTyp = Button
+      ButtWidth = 150
+      Column = 1
+      ButtGroupIndex = 1
+      ItemIndex = -1
+      Items.Strings = (
+        'Buttongroup 1'
+        'Buttongroup 2'
+        'Buttongroup 3'
+        'Buttongroup 4')
+      ButtShowFocus = True
+      ButtTextGedruecktColor = clBlack
+      ButtTextGedruecktShadowColor = clWhite
+      ButtTextLayout = tlCenter
+      ButtTextMarkiertColor = clBlack
+      ButtTextMarkiertShadowColor = clWhite
+      ButtTextOffsetHorz = 10
+      ButtTextShadowColor = clBlack
+      ButtTextShow = True
+      ButtTextShowFocus = True
+      TabOrder = 2
+    end
   end
   object P_ColorBox: TPanel
     Left = 0
@@ -332,6 +467,267 @@ object A_Form: TA_Form
     TextOutlineMode = pmCopy
     TextOutlineStyle = psSolid
     TextOutlineWidth = 0
+    object Label3: TLabel
+      Left = 16
+      Top = 15
+      Width = 401
+      Height = 26
+      Caption = 'Das Aussehen hängt nur von den verwendeten Bildern ab. Die Transparents bezieht sich nur auf das Bild.'
+      Transparent = True
+      WordWrap = True
+    end
+    object KVButton1: TKVButton
+      Left = 73
+      Top = 68
+      Width = 120
+      Height = 35
+      Cursor = crHandPoint
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_PILL_PRESSED'
+      ButtMarkiert.Resource = 'KVB_PILL_HOT'
+      ButtMaske.Resource = 'KVB_PILL_MASK'
+      ButtNormal.Resource = 'KVB_PILL_NORMAL'
+      ButtShowFocus = True
+      Caption = 'But &1'
+      TextGedruecktColor = clBlack
+      TextMarkiertColor = clBlack
+      TextMarkiertShadowColor = clWhite
+      TextOffsetHorz = 0
+      TextShadowColor = clWhite
+      TextStyle = taShadow
+      Font.Color = clWindowText
+      Font.Height = -21
+      Font.Name = 'Old English Text MT'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 0
+    end
+    object KVButton2: TKVButton
+      Left = 73
+      Top = 108
+      Width = 120
+      Height = 35
+      Cursor = crHandPoint
+      Alignment = taLeftJustify
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_OVAL_PRESSED'
+      ButtMarkiert.Resource = 'KVB_OVAL_HOT'
+      ButtMaske.Resource = 'KVB_OVAL_MASK'
+      ButtNormal.Resource = 'KVB_OVAL_NORMAL'
+      ButtShowFocus = True
+      Caption = 'But &2'
+      TextGedruecktColor = clBlue
+      TextMarkiertColor = clYellow
+      TextMarkiertShadowColor = clWhite
+      TextOffsetHorz = 10
+      TextShadowColor = clBlack
+      TextStyle = taInner
+      Font.Color = clOlive
+      Font.Height = -21
+      Font.Name = 'Old English Text MT'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 1
+    end
+    object KVButton3: TKVButton
+      Left = 73
+      Top = 148
+      Width = 120
+      Height = 35
+      Cursor = crHandPoint
+      Alignment = taRightJustify
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_OVAL_PRESSED'
+      ButtMarkiert.Resource = 'KVB_OVAL_HOT'
+      ButtMaske.Resource = 'KVB_OVAL_MASK'
+      ButtNormal.Resource = 'KVB_OVAL_NORMAL'
+      ButtShowFocus = True
+      Caption = 'But &3'
+      TextGedruecktColor = clLime
+      TextMarkiertColor = clBlue
+      TextMarkiertShadowColor = clWhite
+      TextOffsetHorz = 10
+      TextShadowColor = clBlack
+      TextStyle = taOuter
+      Font.Color = clOlive
+      Font.Height = -21
+      Font.Name = 'Old English Text MT'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 2
+    end
+    object KVButton4: TKVButton
+      Left = 73
+      Top = 188
+      Width = 120
+      Height = 35
+      Cursor = crHandPoint
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_PILL_PRESSED'
+      ButtMarkiert.Resource = 'KVB_PILL_HOT'
+      ButtMaske.Resource = 'KVB_PILL_MASK'
+      ButtNormal.Resource = 'KVB_PILL_NORMAL'
+      ButtShowFocus = True
+      ButtTyp = Schalter
+      Caption = 'But &4'
+      TextGedruecktColor = clRed
+      TextMarkiertColor = clRed
+      TextMarkiertShadowColor = clWhite
+      TextOffsetHorz = 0
+      TextOffsetVert = 5
+      TextShadowColor = clWhite
+      TextStyle = taShadow
+      TabOrder = 3
+    end
+    object KVButton5: TKVButton
+      Left = 73
+      Top = 228
+      Width = 120
+      Height = 35
+      Cursor = crHandPoint
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_PILL_PRESSED'
+      ButtMarkiert.Resource = 'KVB_PILL_HOT'
+      ButtMaske.Resource = 'KVB_PILL_MASK'
+      ButtNormal.Resource = 'KVB_PILL_NORMAL'
+      ButtShowFocus = True
+      ButtTyp = Schalter
+      Caption = 'But &5'
+      TextGedruecktColor = clBlack
+      TextLayout = tlBottom
+      TextMarkiertColor = clGreen
+      TextMarkiertShadowColor = clWhite
+      TextOffsetHorz = 0
+      TextOffsetVert = 8
+      TextShadowColor = clBlack
+      TabOrder = 4
+    end
+    object KVButton10: TKVButton
+      Left = 216
+      Top = 228
+      Width = 120
+      Height = 35
+      Cursor = crHandPoint
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_LAMP_PRESSED'
+      ButtMarkiert.Resource = 'KVB_LAMP_HOT'
+      ButtMaske.Resource = 'KVB_LAMP_MASK'
+      ButtNormal.Resource = 'KVB_LAMP_NORMAL'
+      ButtShowFocus = True
+      ButtTyp = Schalter
+      Caption = 'But &6'
+      TextMarkiertColor = clGreen
+      TextOffsetHorz = 0
+      TextShow = False
+      TabOrder = 5
+    end
+    object KVButton6: TKVButton
+      Left = 216
+      Top = 172
+      Width = 128
+      Height = 36
+      Cursor = crHandPoint
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_INFO_PRESSED'
+      ButtMarkiert.Resource = 'KVB_INFO_HOT'
+      ButtMaske.Resource = 'KVB_INFO_MASK'
+      ButtNormal.Resource = 'KVB_INFO_NORMAL'
+      Caption = '&Info'
+      TextOffsetHorz = 0
+      TextShow = False
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 6
+    end
+    object KVButton7: TKVButton
+      Left = 216
+      Top = 124
+      Width = 150
+      Height = 35
+      Cursor = crHandPoint
+      Alignment = taRightJustify
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_CHECK_PRESSED'
+      ButtMaske.Resource = 'KVB_CHECK_MASK'
+      ButtNormal.Resource = 'KVB_CHECK_NORMAL'
+      ButtShowFocus = True
+      ButtTyp = Schalter
+      Caption = '&als Checkbox'
+      TextOffsetHorz = 10
+      TextShadowColor = clWhite
+      TextShowFocus = True
+      TextStyle = taShadow
+      Font.Color = clWindowText
+      Font.Height = -13
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 7
+    end
+    object KVButton8: TKVButton
+      Left = 216
+      Top = 68
+      Width = 150
+      Height = 45
+      Cursor = crHandPoint
+      Alignment = taRightJustify
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_SOUND_PRESSED'
+      ButtMaske.Resource = 'KVB_SOUND_MASK'
+      ButtNormal.Resource = 'KVB_SOUND_NORMAL'
+      ButtShowFocus = True
+      ButtTyp = Schalter
+      Caption = '&Sound off...'
+      TextOffsetHorz = 10
+      TextShadowColor = clWhite
+      TextShowFocus = True
+      Font.Color = clWindowText
+      Font.Height = -16
+      Font.Name = 'Arial'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 8
+    end
+    object KVButton9: TKVButton
+      Left = 113
+      Top = 284
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      AllowAllUp = True
+      AutoSize = True
+      ButtGedrueckt.Resource = 'KVB_WIDE_PRESSED'
+      ButtMarkiert.Resource = 'KVB_WIDE_HOT'
+      ButtMaske.Resource = 'KVB_WIDE_MASK'
+      ButtNormal.Resource = 'KVB_WIDE_NORMAL'
+      ButtTransparent = True
+      ButtTyp = Schalter
+      Caption = '&Button als Schalter'
+      TextGedruecktColor = clBlack
+      TextMarkiertColor = clWhite
+      TextMarkiertShadowColor = clBlue
+      TextOffsetHorz = 20
+      TextShadowColor = clBlue
+      TextStyle = taShadow
+      Font.Color = clWhite
+      Font.Height = -13
+      Font.Name = 'MS Sans Serif'
+      Font.Style = [fsBold]
+      ParentFont = False
+      TabOrder = 9
+    end
   end
   object P_KVTranButton: TPanel3D
     Left = 0
@@ -347,6 +743,175 @@ object A_Form: TA_Form
     TextOutlineMode = pmCopy
     TextOutlineStyle = psSolid
     TextOutlineWidth = 0
+    object Label2: TLabel
+      Left = 16
+      Top = 15
+      Width = 401
+      Height = 26
+      Caption = 'Das Aussehen hängt nur von den verwendeten Bildern ab. Die Transparents bezieht sich auf die Komponente.'
+      Transparent = True
+      WordWrap = True
+    end
+    object Label8: TLabel
+      Left = 263
+      Top = 192
+      Width = 138
+      Height = 13
+      Caption = 'Gruppe 1, AllowAllUp:= true'
+      Transparent = True
+    end
+    object Label9: TLabel
+      Left = 263
+      Top = 248
+      Width = 141
+      Height = 13
+      Caption = 'Gruppe 2, AllowAllUp:= false'
+      Transparent = True
+    end
+    object KVTranButton1: TKVTranButton
+      Left = 40
+      Top = 112
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      AllowAllUp = True
+      ButtonMaske_1.Resource = 'KVTRAN_MASKE'
+      Glyph1.Resource = 'KVTRAN_GLYPH'
+      Glyph_1_Num = 4
+      TextAlignmentV = tlCenter
+      TextColor_GedruecktShadow = clSilver
+      TextColor_MarkiertNormal = clYellow
+      TextOffsetH = 40
+      TextStyle = taShadow
+      AutoSize = True
+      Caption = 'als Button'
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+    end
+    object KVTranButton2: TKVTranButton
+      Left = 40
+      Top = 141
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      AllowAllUp = True
+      ButtonMaske_1.Resource = 'KVTRAN_MASKE'
+      Glyph1.Resource = 'KVTRAN_GLYPH'
+      Glyph_1_Num = 4
+      TextAlignmentV = tlCenter
+      TextColor_GedruecktShadow = clSilver
+      TextColor_MarkiertNormal = clYellow
+      TextOffsetH = 40
+      TextStyle = taShadow
+      AutoSize = True
+      Caption = 'als Button'
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+    end
+    object KVTranButton3: TKVTranButton
+      Left = 40
+      Top = 170
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      AllowAllUp = True
+      ButtonMaske_1.Resource = 'KVTRAN_MASKE'
+      ButtonTyp = Schalter
+      GroupIndex = 1
+      Glyph1.Resource = 'KVTRAN_GLYPH'
+      Glyph_1_Num = 4
+      TextAlignmentV = tlCenter
+      TextColor_GedruecktShadow = clSilver
+      TextColor_MarkiertNormal = clYellow
+      TextOffsetH = 40
+      TextStyle = taShadow
+      AutoSize = True
+      Caption = 'als Schalter (GroupIndex 1)'
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+    end
+    object KVTranButton4: TKVTranButton
+      Left = 40
+      Top = 199
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      AllowAllUp = True
+      ButtonMaske_1.Resource = 'KVTRAN_MASKE'
+      ButtonTyp = Schalter
+      GroupIndex = 1
+      Glyph1.Resource = 'KVTRAN_GLYPH'
+      Glyph_1_Num = 4
+      TextAlignmentV = tlCenter
+      TextColor_GedruecktShadow = clSilver
+      TextColor_MarkiertNormal = clYellow
+      TextOffsetH = 40
+      TextStyle = taShadow
+      AutoSize = True
+      Caption = 'als Schalter (GroupIndex 1)'
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+    end
+    object KVTranButton5: TKVTranButton
+      Left = 40
+      Top = 228
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      ButtonMaske_1.Resource = 'KVTRAN_MASKE'
+      ButtonTyp = Schalter
+      GroupIndex = 2
+      Glyph1.Resource = 'KVTRAN_GLYPH'
+      Glyph_1_Num = 4
+      TextAlignmentV = tlCenter
+      TextColor_GedruecktShadow = clSilver
+      TextColor_MarkiertNormal = clYellow
+      TextOffsetH = 40
+      TextStyle = taShadow
+      AutoSize = True
+      Caption = 'als Schalter (GroupIndex 2)'
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+    end
+    object KVTranButton6: TKVTranButton
+      Left = 40
+      Top = 257
+      Width = 200
+      Height = 31
+      Cursor = crHandPoint
+      ButtonMaske_1.Resource = 'KVTRAN_MASKE'
+      ButtonTyp = Schalter
+      GroupIndex = 2
+      Glyph1.Resource = 'KVTRAN_GLYPH'
+      Glyph_1_Num = 4
+      TextAlignmentV = tlCenter
+      TextColor_GedruecktShadow = clSilver
+      TextColor_MarkiertNormal = clYellow
+      TextOffsetH = 40
+      TextStyle = taShadow
+      AutoSize = True
+      Caption = 'als Schalter (GroupIndex 2)'
+      Font.Color = clWhite
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentFont = False
+    end
   end
   object P_Cursor: TPanel
     Left = 0
