@@ -1,6 +1,9 @@
 // Copying pixels between canvases: BitBlt and StretchBlt with raster operations, and
 // drawing pictures at their size or stretched (nearest neighbour).
 #include <algorithm>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <vector>
 
 #include "host/graphics/CanvasPrivate.h"
@@ -36,6 +39,40 @@ bool UsesSource(DWORD rop) {
 // pixels: the source pixel under the centre of the destination pixel.
 inline int SourceStep(int i, int n, int m) {
   return int((std::int64_t(2 * i + 1) * m) / (std::int64_t(2) * n));
+}
+
+}  // namespace
+
+namespace {
+
+// out[k] = in[map[k]], opaque: the inner loop of stretching. The processors' gather
+// instructions fetch eight source pixels at once; the plain loop serves the others.
+void GatherRowPlain(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
+                    const int* __restrict map, int n) {
+  for (int k = 0; k < n; ++k) out[k] = in[map[k]] | kOpaque;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void GatherRowAvx2(std::uint32_t* __restrict out,
+                                                   const std::uint32_t* __restrict in,
+                                                   const int* __restrict map, int n) {
+  const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(map + k));
+    const __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(in), index, 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(pixels, opaque));
+  }
+  GatherRowPlain(out + k, in, map + k, n - k);
+}
+#endif
+
+void GatherRow(std::uint32_t* out, const std::uint32_t* in, const int* map, int n) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return GatherRowAvx2(out, in, map, n);
+#endif
+  GatherRowPlain(out, in, map, n);
 }
 
 }  // namespace
@@ -124,7 +161,7 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     const int* __restrict map = columns.data();
     const int n = target.Width();
     if (plainCopy) {  // stretching: a gather through the column map
-      for (int k = 0; k < n; ++k) o[k] = in[map[k]] | kOpaque;
+      GatherRow(o, in, map, n);
       continue;
     }
     for (int k = 0; k < n; ++k) {
