@@ -76,9 +76,10 @@ inline std::uint32_t Expand6(std::uint32_t c) { return (c << 2) | (c >> 4); }
 class TRowCodec {
  public:
   TRowCodec(TPixelFormat format, const std::vector<TRGBQuad>& colors) : FFormat(format) {
+    if (!IsIndexed(format)) return;  // direct colours need no table
     FLookup.fill(kOpaque);
     for (std::size_t i = 0; i < colors.size() && i < 256; ++i) FLookup[i] = QuadToPixel(colors[i]);
-    FColorCount = int(colors.size());
+    FColorCount = int(std::min<std::size_t>(colors.size(), 256));
   }
 
   void Decode(const Byte* in, std::uint32_t* out, int width) const {
@@ -190,7 +191,7 @@ class TRowCodec {
 
  private:
   TPixelFormat FFormat;
-  std::array<std::uint32_t, 256> FLookup;
+  std::array<std::uint32_t, 256> FLookup;  // filled only for indexed formats
   int FColorCount = 0;
   std::unordered_map<std::uint32_t, unsigned> FNearest;
 };
@@ -290,14 +291,21 @@ TColor TBitmap::PixelColor(int x, int y) const {
     else
       return PixelToColor(FSurfacePixels[std::size_t(y) * FWidth + x]);
   }
-  std::uint32_t pixels[8];
-  const TRowCodec codec(FPixelFormat, FColors);
-  const int bits = BitsPerPixel(FPixelFormat);
-  // Decode from the byte that holds the pixel: sub-byte formats start at its first pixel.
-  const int first = bits < 8 ? x - x % (8 / bits) : x;
   const Byte* row = FStorage.data() + std::size_t(y) * RowBytes();
-  codec.Decode(row + std::size_t(first) * bits / 8, pixels, x - first + 1);
-  return PixelToColor(pixels[x - first]);
+  if (IsIndexed(FPixelFormat)) {  // one index, looked up: no codec needed
+    const int bits = BitsPerPixel(FPixelFormat);
+    const int perByte = 8 / bits;
+    const unsigned index =
+        (row[x / perByte] >> (8 - bits * (x % perByte + 1))) & ((1u << bits) - 1);
+    if (index >= FColors.size()) return clBlack;
+    const TRGBQuad& q = FColors[index];
+    return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+  }
+  std::uint32_t pixel;
+  const TRowCodec codec(FPixelFormat, FColors);
+  const int bytes = BitsPerPixel(FPixelFormat) / 8;
+  codec.Decode(row + std::size_t(x) * bytes, &pixel, 1);
+  return PixelToColor(pixel);
 }
 
 void TBitmap::Resize(int width, int height, bool fillWithBrush) {
