@@ -1,12 +1,15 @@
 // Private to host/codecs: what the picture readers share. Input bounds, the whole-file
-// buffer a reader decodes from, and drawing of pictures with an alpha channel.
+// buffer a reader decodes from, drawing of pictures with an alpha channel, and the
+// registration of a format with TPicture.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "host/graphics/Bitmap.h"
+#include "host/graphics/Picture.h"
 
 namespace codecs {
 
@@ -48,5 +51,18 @@ std::vector<TRGBQuad> GreyColors(int count);
 // Whether the alpha bytes of a pf32bit bitmap carry transparency: some pixel is not
 // opaque, and not every pixel is zero-alpha (rows written without alpha).
 bool BitmapHasAlpha(const TBitmap& bitmap);
+
+// Registers the picture class T for its file extensions while the program runs: one
+// object at namespace scope in the format's source file.
+template <class T>
+struct TFormatRegistration {
+  TFormatRegistration(std::initializer_list<const char*> extensions, const char* description) {
+    for (const char* extension : extensions)
+      TPicture::RegisterFileFormat(extension, description, &CreateGraphic<T>);
+  }
+  ~TFormatRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<T>); }
+  TFormatRegistration(const TFormatRegistration&) = delete;
+  TFormatRegistration& operator=(const TFormatRegistration&) = delete;
+};
 
 }  // namespace codecs

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "host/codecs/CodecPrivate.h"
-#include "host/graphics/Picture.h"
 
 namespace {
 
@@ -87,37 +86,15 @@ int WriteGif(GifFileType* gif, const GifByteType* data, int count) {
   return count;
 }
 
-struct TRegistration {
-  TRegistration() { TPicture::RegisterFileFormat("gif", "GIF Image", &CreateGraphic<TGIFImage>); }
-  ~TRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TGIFImage>); }
-} registration;
+const codecs::TFormatRegistration<TGIFImage> registration({"gif"}, "GIF Image");
 
 }  // namespace
 
-TGIFImage::TGIFImage() : FBitmap(std::make_unique<TBitmap>()) {}
+TGIFImage::TGIFImage() : TBitmapGraphic("GIF picture") {}
 
 TGIFImage::~TGIFImage() = default;
 
-bool TGIFImage::GetEmpty() const { return FBitmap->Empty(); }
-int TGIFImage::GetWidth() const { return FBitmap->Width(); }
-int TGIFImage::GetHeight() const { return FBitmap->Height(); }
-HPALETTE TGIFImage::GetPalette() const { return FBitmap->Palette(); }
-
-void TGIFImage::SetWidth(int value) {
-  FBitmap->SetWidth(value);
-  FData.clear();
-  Changed(this);
-}
-
-void TGIFImage::SetHeight(int value) {
-  FBitmap->SetHeight(value);
-  FData.clear();
-  Changed(this);
-}
-
-void TGIFImage::Clear() {
-  FBitmap = std::make_unique<TBitmap>();
-  FData.clear();
+void TGIFImage::ResetFacts() {
   FVersion = gvNone;
   FBitsPerPixel = FColorResolution = FBackgroundIndex = FFrameCount = 0;
   FTransparentIndex = -1;
@@ -279,12 +256,7 @@ void TGIFImage::LoadFromStream(TStream* stream) {
   Changed(this);
 }
 
-void TGIFImage::SaveToStream(TStream* stream) {
-  if (!FData.empty()) {
-    stream->WriteBuffer(FData.data(), Int64(FData.size()));
-    return;
-  }
-  if (FBitmap->Empty()) throw EInvalidGraphicOperation("Cannot save an empty GIF picture");
+void TGIFImage::Encode(TStream* stream) {
   TBitmap converted;
   const TBitmap* source = FBitmap.get();
   const TPixelFormat f = FBitmap->PixelFormat();
@@ -337,64 +309,51 @@ void TGIFImage::SaveToStream(TStream* stream) {
   stream->WriteBuffer(out.data(), Int64(out.size()));
 }
 
-void TGIFImage::Assign(TPersistent* Source) {
-  if (Source == this) return;
-  if (Source == nullptr) {
-    Clear();
-    Changed(this);
-    return;
+bool TGIFImage::AssignPicture(const TBitmapGraphic& source) {
+  const auto* gif = dynamic_cast<const TGIFImage*>(&source);
+  if (gif == nullptr) return false;
+  CopyPicture(*gif);
+  FVersion = gif->FVersion;
+  FBitsPerPixel = gif->FBitsPerPixel;
+  FColorResolution = gif->FColorResolution;
+  FBackgroundIndex = gif->FBackgroundIndex;
+  FTransparentIndex = gif->FTransparentIndex;
+  FFrameCount = gif->FFrameCount;
+  FInterlaced = gif->FInterlaced;
+  FPartial = gif->FPartial;
+  TGraphic::SetTransparent(gif->Transparent());
+  return true;
+}
+
+void TGIFImage::AssignBitmap(const TBitmap& source) {
+  auto copy = OpaqueCopy(source);
+  if (copy->PixelFormat() != pf1bit && copy->PixelFormat() != pf4bit && copy->PixelFormat() != pf8bit)
+    copy->SetPixelFormat(pf8bit);
+  int index = -1;
+  if (source.Transparent()) {
+    const TColor key = ColorToRGB(source.TransparentColor());
+    const auto& colors = copy->Colors();
+    for (std::size_t i = 0; i < colors.size() && index < 0; ++i)
+      if (TColor(colors[i].rgbRed | (colors[i].rgbGreen << 8) | (colors[i].rgbBlue << 16)) == key)
+        index = int(i);
   }
-  if (auto* gif = dynamic_cast<TGIFImage*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(gif->FBitmap.get());
-    FBitmap = std::move(copy);
-    FData = gif->FData;
-    FVersion = gif->FVersion;
-    FBitsPerPixel = gif->FBitsPerPixel;
-    FColorResolution = gif->FColorResolution;
-    FBackgroundIndex = gif->FBackgroundIndex;
-    FTransparentIndex = gif->FTransparentIndex;
-    FFrameCount = gif->FFrameCount;
-    FInterlaced = gif->FInterlaced;
-    FPartial = gif->FPartial;
-    TGraphic::SetTransparent(gif->Transparent());
-    Changed(this);
-    return;
-  }
-  if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(bitmap);
-    copy->SetTransparent(false);
-    if (copy->PixelFormat() != pf1bit && copy->PixelFormat() != pf4bit && copy->PixelFormat() != pf8bit)
-      copy->SetPixelFormat(pf8bit);
-    Clear();
-    int index = -1;
-    if (bitmap->Transparent()) {
-      const TColor key = ColorToRGB(bitmap->TransparentColor());
-      const auto& colors = copy->Colors();
-      for (std::size_t i = 0; i < colors.size() && index < 0; ++i)
-        if (TColor(colors[i].rgbRed | (colors[i].rgbGreen << 8) | (colors[i].rgbBlue << 16)) == key)
-          index = int(i);
-    }
-    int bits = 1;
-    while ((std::size_t(1) << bits) < copy->Colors().size()) ++bits;
-    FBitmap = std::move(copy);
-    FVersion = gv89a;
-    FBitsPerPixel = bits;
-    FColorResolution = bits;
-    FTransparentIndex = index;
-    FFrameCount = 1;
-    TGraphic::SetTransparent(index >= 0);
-    Changed(this);
-    return;
-  }
-  TGraphic::Assign(Source);
+  int bits = 1;
+  while ((std::size_t(1) << bits) < copy->Colors().size()) ++bits;
+  ResetFacts();
+  FBitmap = std::move(copy);
+  FData.clear();
+  FVersion = gv89a;
+  FBitsPerPixel = bits;
+  FColorResolution = bits;
+  FTransparentIndex = index;
+  FFrameCount = 1;
+  TGraphic::SetTransparent(index >= 0);
 }
 
 void TGIFImage::AssignTo(TPersistent* Dest) {
+  TBitmapGraphic::AssignTo(Dest);
   auto* bitmap = dynamic_cast<TBitmap*>(Dest);
-  if (bitmap == nullptr) return TGraphic::AssignTo(Dest);
-  bitmap->Assign(FBitmap.get());
+  if (bitmap == nullptr) return;
   const auto& colors = FBitmap->Colors();
   if (FTransparentIndex >= 0 && std::size_t(FTransparentIndex) < colors.size()) {
     const TRGBQuad q = colors[std::size_t(FTransparentIndex)];
@@ -403,24 +362,12 @@ void TGIFImage::AssignTo(TPersistent* Dest) {
   }
 }
 
-void TGIFImage::Draw(TCanvas* canvas, const TRect& rect) {
-  if (FBitmap->Empty() || canvas == nullptr) return;
+void TGIFImage::DrawBitmap(TCanvas* canvas, const TRect& rect) {
   if (Transparent() && FTransparentIndex >= 0) {
     std::vector<Byte> alpha(std::size_t(FTransparentIndex) + 1, 255);
     alpha[std::size_t(FTransparentIndex)] = 0;
     codecs::DrawIndexedAlpha(canvas, rect, *FBitmap, alpha);
     return;
   }
-  FBitmap->SetTransparent(false);
-  canvas->StretchDraw(rect, FBitmap.get());
-}
-
-void TGIFImage::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) {
-  TBitmap bitmap;
-  bitmap.LoadFromClipboardFormat(format, data, palette);
-  Assign(&bitmap);
-}
-
-void TGIFImage::SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) {
-  FBitmap->SaveToClipboardFormat(format, data, palette);
+  TBitmapGraphic::DrawBitmap(canvas, rect);
 }

@@ -5,31 +5,20 @@
 // such files. Version, bits per pixel and palette are read by the image browser.
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "host/graphics/Bitmap.h"
+#include "host/codecs/BitmapGraphic.h"
 
 enum TGIFVersion { gvNone, gv87a, gv89a };
 
-class TGIFImage : public TGraphic {
+// Assign copies another GIF picture, or takes the pixels of a bitmap (indexed bitmaps
+// keep their colours; others are reduced to the standard 256 colours when saved).
+// Saving writes the loaded file unchanged, or encodes the bitmap as a one-frame GIF89a.
+class TGIFImage : public TBitmapGraphic {
  public:
   TGIFImage();
   ~TGIFImage() override;
 
-  // Copies another GIF picture, or takes the pixels of a bitmap (indexed bitmaps keep
-  // their colours; others are reduced to the standard 256 colours when saved).
-  void Assign(TPersistent* Source) override;
-  void SetWidth(int value) override;
-  void SetHeight(int value) override;
-
   void LoadFromStream(TStream* stream) override;
-  // Writes the loaded file unchanged, or encodes the bitmap as a one-frame GIF89a.
-  void SaveToStream(TStream* stream) override;
-  void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
-  void SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) override;
 
-  TBitmap* Bitmap() const { return FBitmap.get(); }
   // The signature's version: gvNone when it is neither 87a nor 89a.
   TGIFVersion Version() const { return FVersion; }
   // Bits of the colour table the picture shows (1 to 8); 0 when empty.
@@ -46,17 +35,13 @@ class TGIFImage : public TGraphic {
 
  protected:
   void AssignTo(TPersistent* Dest) override;
-  void Draw(TCanvas* canvas, const TRect& rect) override;
-  bool GetEmpty() const override;
-  int GetWidth() const override;
-  int GetHeight() const override;
-  HPALETTE GetPalette() const override;
+  void ResetFacts() override;
+  bool AssignPicture(const TBitmapGraphic& source) override;
+  void AssignBitmap(const TBitmap& source) override;
+  void Encode(TStream* stream) override;
+  void DrawBitmap(TCanvas* canvas, const TRect& rect) override;
 
  private:
-  void Clear();
-
-  std::unique_ptr<TBitmap> FBitmap;
-  std::vector<Byte> FData;  // the file as loaded; empty once the pixels change
   TGIFVersion FVersion = gvNone;
   int FBitsPerPixel = 0;
   int FColorResolution = 0;

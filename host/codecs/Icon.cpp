@@ -9,7 +9,6 @@
 
 #include "host/codecs/CodecPrivate.h"
 #include "host/codecs/Png.h"
-#include "host/graphics/Picture.h"
 
 namespace {
 
@@ -171,20 +170,13 @@ std::unique_ptr<TBitmap> DecodePng(const Byte* p, std::size_t size, int* bitCoun
   return bitmap;
 }
 
-struct TRegistration {
-  TRegistration() { TPicture::RegisterFileFormat("ico", "Icon", &CreateGraphic<TIcon>); }
-  ~TRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TIcon>); }
-} registration;
+const codecs::TFormatRegistration<TIcon> registration({"ico"}, "Icon");
 
 }  // namespace
 
-TIcon::TIcon() : FBitmap(std::make_unique<TBitmap>()) {}
+TIcon::TIcon() : TBitmapGraphic("icon") {}
 
 TIcon::~TIcon() = default;
-
-bool TIcon::GetEmpty() const { return FBitmap->Empty(); }
-int TIcon::GetWidth() const { return FBitmap->Width(); }
-int TIcon::GetHeight() const { return FBitmap->Height(); }
 
 void TIcon::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
 void TIcon::SetHeight(int) { throw EInvalidGraphicOperation("Cannot change the size of an icon"); }
@@ -234,12 +226,7 @@ void TIcon::LoadFromStream(TStream* stream) {
   Changed(this);
 }
 
-void TIcon::SaveToStream(TStream* stream) {
-  if (!FData.empty()) {
-    stream->WriteBuffer(FData.data(), Int64(FData.size()));
-    return;
-  }
-  if (FBitmap->Empty()) throw EInvalidGraphicOperation("Cannot save an empty icon");
+void TIcon::Encode(TStream* stream) {
   const int width = FBitmap->Width(), height = FBitmap->Height();
   if (width > 256 || height > 256) throw EInvalidGraphicOperation("An icon is at most 256 x 256 pixels");
   const std::uint32_t colorBytes = std::uint32_t(width) * 4 * std::uint32_t(height);
@@ -278,72 +265,49 @@ void TIcon::SaveToStream(TStream* stream) {
   stream->WriteBuffer(out.data(), Int64(out.size()));
 }
 
-void TIcon::Assign(TPersistent* Source) {
-  if (Source == this) return;
-  if (Source == nullptr) {
-    FBitmap = std::make_unique<TBitmap>();
-    FData.clear();
-    FEntryCount = 0;
-    FEntryIndex = -1;
-    FEntryBitCount = 0;
-    FEntryIsPng = false;
-    Changed(this);
-    return;
-  }
-  if (auto* icon = dynamic_cast<TIcon*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(icon->FBitmap.get());
-    FBitmap = std::move(copy);
-    FData = icon->FData;
-    FEntryCount = icon->FEntryCount;
-    FEntryIndex = icon->FEntryIndex;
-    FEntryBitCount = icon->FEntryBitCount;
-    FEntryIsPng = icon->FEntryIsPng;
-    Changed(this);
-    return;
-  }
-  if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(bitmap);
-    copy->SetTransparent(false);
-    const bool alpha = codecs::BitmapHasAlpha(*copy);
-    const bool keyed = !alpha && bitmap->Transparent();
-    const TColor key = keyed ? ColorToRGB(bitmap->TransparentColor()) : clNone;
-    if (copy->PixelFormat() != pf32bit) copy->SetPixelFormat(pf32bit);
-    if (!alpha) {
-      for (int y = 0; y < copy->Height(); ++y) {
-        auto* row = static_cast<std::uint32_t*>(copy->ScanLine(y));
-        for (int x = 0; x < copy->Width(); ++x) {
-          const std::uint32_t p = row[x] & 0x00FFFFFFu;
-          const TColor c = TColor(((p >> 16) & 255) | (p & 0xFF00) | ((p & 255) << 16));
-          row[x] = p | (keyed && c == key ? 0u : 0xFF000000u);
-        }
+void TIcon::ResetFacts() {
+  FEntryCount = 0;
+  FEntryIndex = -1;
+  FEntryBitCount = 0;
+  FEntryIsPng = false;
+}
+
+bool TIcon::AssignPicture(const TBitmapGraphic& source) {
+  const auto* icon = dynamic_cast<const TIcon*>(&source);
+  if (icon == nullptr) return false;
+  CopyPicture(*icon);
+  FEntryCount = icon->FEntryCount;
+  FEntryIndex = icon->FEntryIndex;
+  FEntryBitCount = icon->FEntryBitCount;
+  FEntryIsPng = icon->FEntryIsPng;
+  return true;
+}
+
+void TIcon::AssignBitmap(const TBitmap& source) {
+  auto copy = OpaqueCopy(source);
+  const bool alpha = codecs::BitmapHasAlpha(*copy);
+  const bool keyed = !alpha && source.Transparent();
+  const TColor key = keyed ? ColorToRGB(source.TransparentColor()) : clNone;
+  if (copy->PixelFormat() != pf32bit) copy->SetPixelFormat(pf32bit);
+  if (!alpha) {
+    for (int y = 0; y < copy->Height(); ++y) {
+      auto* row = static_cast<std::uint32_t*>(copy->ScanLine(y));
+      for (int x = 0; x < copy->Width(); ++x) {
+        const std::uint32_t p = row[x] & 0x00FFFFFFu;
+        const TColor c = TColor(((p >> 16) & 255) | (p & 0xFF00) | ((p & 255) << 16));
+        row[x] = p | (keyed && c == key ? 0u : 0xFF000000u);
       }
     }
-    FBitmap = std::move(copy);
-    FData.clear();
-    FEntryCount = 1;
-    FEntryIndex = 0;
-    FEntryBitCount = 32;
-    FEntryIsPng = false;
-    Changed(this);
-    return;
   }
-  TGraphic::Assign(Source);
+  FBitmap = std::move(copy);
+  FData.clear();
+  FEntryCount = 1;
+  FEntryIndex = 0;
+  FEntryBitCount = 32;
+  FEntryIsPng = false;
 }
 
-void TIcon::AssignTo(TPersistent* Dest) {
-  if (auto* bitmap = dynamic_cast<TBitmap*>(Dest)) {
-    bitmap->Assign(FBitmap.get());
-    return;
-  }
-  TGraphic::AssignTo(Dest);
-}
-
-void TIcon::Draw(TCanvas* canvas, const TRect& rect) {
-  if (FBitmap->Empty() || canvas == nullptr) return;
-  codecs::DrawAlphaBitmap(canvas, rect, *FBitmap);
-}
+void TIcon::DrawBitmap(TCanvas* canvas, const TRect& rect) { codecs::DrawAlphaBitmap(canvas, rect, *FBitmap); }
 
 void TIcon::LoadFromClipboardFormat(Word, THandle, HPALETTE) {
   throw EInvalidGraphicOperation("Icons cannot be pasted from the clipboard");

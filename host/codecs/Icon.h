@@ -4,31 +4,25 @@
 // with their transparency and cannot be resized.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "host/codecs/BitmapGraphic.h"
 
-#include "host/graphics/Bitmap.h"
-
-class TIcon : public TGraphic {
+// Assign copies another icon, or makes a one-entry icon from a bitmap (a transparent
+// bitmap's transparent colour becomes see-through). Saving writes the loaded file
+// unchanged, or the bitmap as a one-entry 32-bit icon.
+class TIcon : public TBitmapGraphic {
  public:
   TIcon();
   ~TIcon() override;
 
-  // Copies another icon, or makes a one-entry icon from a bitmap (a transparent bitmap's
-  // transparent colour becomes see-through).
-  void Assign(TPersistent* Source) override;
   // EInvalidGraphicOperation: an icon keeps the size of its entry.
   void SetWidth(int value) override;
   void SetHeight(int value) override;
 
   void LoadFromStream(TStream* stream) override;
-  // Writes the loaded file unchanged, or the bitmap as a one-entry 32-bit icon.
-  void SaveToStream(TStream* stream) override;
   // Icons have no clipboard format: EInvalidGraphicOperation.
   void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
   void SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) override;
 
-  TBitmap* Bitmap() const { return FBitmap.get(); }
   // Entries in the file, and the chosen one's index, bit depth and kind.
   int EntryCount() const { return FEntryCount; }
   int EntryIndex() const { return FEntryIndex; }
@@ -36,16 +30,14 @@ class TIcon : public TGraphic {
   bool EntryIsPng() const { return FEntryIsPng; }
 
  protected:
-  void AssignTo(TPersistent* Dest) override;
-  void Draw(TCanvas* canvas, const TRect& rect) override;
-  bool GetEmpty() const override;
-  int GetWidth() const override;
-  int GetHeight() const override;
   bool GetTransparent() const override { return true; }
+  void ResetFacts() override;
+  bool AssignPicture(const TBitmapGraphic& source) override;
+  void AssignBitmap(const TBitmap& source) override;
+  void Encode(TStream* stream) override;
+  void DrawBitmap(TCanvas* canvas, const TRect& rect) override;
 
  private:
-  std::unique_ptr<TBitmap> FBitmap;
-  std::vector<Byte> FData;  // the file as loaded; empty for an icon made from a bitmap
   int FEntryCount = 0;
   int FEntryIndex = -1;
   int FEntryBitCount = 0;

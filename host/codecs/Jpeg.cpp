@@ -10,7 +10,6 @@
 #include <jpeglib.h>
 
 #include "host/codecs/CodecPrivate.h"
-#include "host/graphics/Picture.h"
 
 namespace {
 
@@ -143,35 +142,13 @@ void InitError(TJpegError& err) {
   err.Mgr.output_message = OnOutputMessage;
 }
 
-struct TRegistration {
-  TRegistration() {
-    TPicture::RegisterFileFormat("jpg", "JPEG Image File", &CreateGraphic<TJPEGImage>);
-    TPicture::RegisterFileFormat("jpeg", "JPEG Image File", &CreateGraphic<TJPEGImage>);
-  }
-  ~TRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TJPEGImage>); }
-} registration;
+const codecs::TFormatRegistration<TJPEGImage> registration({"jpg", "jpeg"}, "JPEG Image File");
 
 }  // namespace
 
-TJPEGImage::TJPEGImage() : FBitmap(std::make_unique<TBitmap>()) {}
+TJPEGImage::TJPEGImage() : TBitmapGraphic("JPEG picture") {}
 
 TJPEGImage::~TJPEGImage() = default;
-
-bool TJPEGImage::GetEmpty() const { return FBitmap->Empty(); }
-int TJPEGImage::GetWidth() const { return FBitmap->Width(); }
-int TJPEGImage::GetHeight() const { return FBitmap->Height(); }
-
-void TJPEGImage::SetWidth(int value) {
-  FBitmap->SetWidth(value);
-  FData.clear();
-  Changed(this);
-}
-
-void TJPEGImage::SetHeight(int value) {
-  FBitmap->SetHeight(value);
-  FData.clear();
-  Changed(this);
-}
 
 void TJPEGImage::SetCompressionQuality(int value) {
   FCompressionQuality = value < 1 ? 1 : value > 100 ? 100 : value;
@@ -234,12 +211,7 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
   Changed(this);
 }
 
-void TJPEGImage::SaveToStream(TStream* stream) {
-  if (!FData.empty()) {
-    stream->WriteBuffer(FData.data(), Int64(FData.size()));
-    return;
-  }
-  if (FBitmap->Empty()) throw EInvalidGraphicOperation("Cannot save an empty JPEG picture");
+void TJPEGImage::Encode(TStream* stream) {
   TBitmap converted;
   const TBitmap* source = FBitmap.get();
   const bool grey = FBitmap->PixelFormat() == pf8bit && FBitmap->Colors() == codecs::GreyColors(256);
@@ -277,61 +249,25 @@ void TJPEGImage::SaveToStream(TStream* stream) {
   std::free(out);
 }
 
-void TJPEGImage::Assign(TPersistent* Source) {
-  if (Source == this) return;
-  if (Source == nullptr) {
-    FBitmap = std::make_unique<TBitmap>();
-    FData.clear();
-    FGrayscale = false;
-    FWarnings = 0;
-    Changed(this);
-    return;
-  }
-  if (auto* jpeg = dynamic_cast<TJPEGImage*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(jpeg->FBitmap.get());
-    FBitmap = std::move(copy);
-    FData = jpeg->FData;
-    FGrayscale = jpeg->FGrayscale;
-    FCompressionQuality = jpeg->FCompressionQuality;
-    FWarnings = jpeg->FWarnings;
-    Changed(this);
-    return;
-  }
-  if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(bitmap);
-    copy->SetTransparent(false);
-    FGrayscale = copy->PixelFormat() == pf8bit && copy->Colors() == codecs::GreyColors(256);
-    FBitmap = std::move(copy);
-    FData.clear();
-    FWarnings = 0;
-    Changed(this);
-    return;
-  }
-  TGraphic::Assign(Source);
+void TJPEGImage::ResetFacts() {
+  FGrayscale = false;
+  FWarnings = 0;
 }
 
-void TJPEGImage::AssignTo(TPersistent* Dest) {
-  if (auto* bitmap = dynamic_cast<TBitmap*>(Dest)) {
-    bitmap->Assign(FBitmap.get());
-    return;
-  }
-  TGraphic::AssignTo(Dest);
+bool TJPEGImage::AssignPicture(const TBitmapGraphic& source) {
+  const auto* jpeg = dynamic_cast<const TJPEGImage*>(&source);
+  if (jpeg == nullptr) return false;
+  CopyPicture(*jpeg);
+  FGrayscale = jpeg->FGrayscale;
+  FCompressionQuality = jpeg->FCompressionQuality;
+  FWarnings = jpeg->FWarnings;
+  return true;
 }
 
-void TJPEGImage::Draw(TCanvas* canvas, const TRect& rect) {
-  if (FBitmap->Empty() || canvas == nullptr) return;
-  FBitmap->SetTransparent(false);
-  canvas->StretchDraw(rect, FBitmap.get());
-}
-
-void TJPEGImage::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) {
-  TBitmap bitmap;
-  bitmap.LoadFromClipboardFormat(format, data, palette);
-  Assign(&bitmap);
-}
-
-void TJPEGImage::SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) {
-  FBitmap->SaveToClipboardFormat(format, data, palette);
+void TJPEGImage::AssignBitmap(const TBitmap& source) {
+  auto copy = OpaqueCopy(source);
+  FGrayscale = copy->PixelFormat() == pf8bit && copy->Colors() == codecs::GreyColors(256);
+  FBitmap = std::move(copy);
+  FData.clear();
+  FWarnings = 0;
 }

@@ -4,28 +4,15 @@
 // bitmap (at CompressionQuality) when the picture was assigned or changed.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "host/codecs/BitmapGraphic.h"
 
-#include "host/graphics/Bitmap.h"
-
-class TJPEGImage : public TGraphic {
+class TJPEGImage : public TBitmapGraphic {
  public:
   TJPEGImage();
   ~TJPEGImage() override;
 
-  // Copies another JPEG picture, or takes the pixels of a bitmap.
-  void Assign(TPersistent* Source) override;
-  void SetWidth(int value) override;
-  void SetHeight(int value) override;
-
   void LoadFromStream(TStream* stream) override;
-  void SaveToStream(TStream* stream) override;
-  void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
-  void SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) override;
 
-  // The decoded pixels.
-  TBitmap* Bitmap() const { return FBitmap.get(); }
   bool Grayscale() const { return FGrayscale; }
   // 1 to 100; used when the bitmap is encoded.
   int CompressionQuality() const { return FCompressionQuality; }
@@ -36,15 +23,15 @@ class TJPEGImage : public TGraphic {
   void Compress();
 
  protected:
-  void AssignTo(TPersistent* Dest) override;
-  void Draw(TCanvas* canvas, const TRect& rect) override;
-  bool GetEmpty() const override;
-  int GetWidth() const override;
-  int GetHeight() const override;
+  // A JPEG file holds no colour table: the grey ramp of a grey picture is how its
+  // bitmap stores the samples, not a palette to realise.
+  HPALETTE GetPalette() const override { return nullptr; }
+  void ResetFacts() override;
+  bool AssignPicture(const TBitmapGraphic& source) override;
+  void AssignBitmap(const TBitmap& source) override;
+  void Encode(TStream* stream) override;
 
  private:
-  std::unique_ptr<TBitmap> FBitmap;
-  std::vector<Byte> FData;  // the file as loaded; empty once the pixels change
   bool FGrayscale = false;
   int FCompressionQuality = 90;
   int FWarnings = 0;

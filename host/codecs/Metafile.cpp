@@ -11,7 +11,6 @@
 
 #include "host/codecs/CodecPrivate.h"
 #include "host/graphics/Bitmap.h"
-#include "host/graphics/Picture.h"
 
 namespace {
 
@@ -626,10 +625,7 @@ bool TPlayer::Play(Word function, std::uint32_t offset, std::uint32_t words) {
   }
 }
 
-struct TRegistration {
-  TRegistration() { TPicture::RegisterFileFormat("wmf", "Metafiles", &CreateGraphic<TMetafile>); }
-  ~TRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TMetafile>); }
-} registration;
+const codecs::TFormatRegistration<TMetafile> registration({"wmf"}, "Metafiles");
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "host/codecs/CodecPrivate.h"
-#include "host/graphics/Picture.h"
 
 namespace {
 
@@ -221,31 +220,13 @@ bool WriteImage(png_structp png, png_infop info, const TPngWriteSpec* s, const B
   return true;
 }
 
-struct TRegistration {
-  TRegistration() { TPicture::RegisterFileFormat("png", "Portable Network Graphics", &CreateGraphic<TPNGImage>); }
-  ~TRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<TPNGImage>); }
-} registration;
+const codecs::TFormatRegistration<TPNGImage> registration({"png"}, "Portable Network Graphics");
 
 }  // namespace
 
-TPNGImage::TPNGImage() : FBitmap(std::make_unique<TBitmap>()) {}
+TPNGImage::TPNGImage() : TBitmapGraphic("PNG picture") {}
 
 TPNGImage::~TPNGImage() = default;
-
-bool TPNGImage::GetEmpty() const { return FBitmap->Empty(); }
-int TPNGImage::GetWidth() const { return FBitmap->Width(); }
-int TPNGImage::GetHeight() const { return FBitmap->Height(); }
-HPALETTE TPNGImage::GetPalette() const { return FBitmap->Palette(); }
-
-void TPNGImage::SetWidth(int value) {
-  FBitmap->SetWidth(value);
-  Changed(this);
-}
-
-void TPNGImage::SetHeight(int value) {
-  FBitmap->SetHeight(value);
-  Changed(this);
-}
 
 void TPNGImage::LoadFromStream(TStream* stream) {
   std::vector<Byte> data = codecs::ReadRest(stream, kFormat);
@@ -370,8 +351,7 @@ void TPNGImage::LoadFromStream(TStream* stream) {
   Changed(this);
 }
 
-void TPNGImage::SaveToStream(TStream* stream) {
-  if (FBitmap->Empty()) throw EInvalidGraphicOperation("Cannot save an empty PNG picture");
+void TPNGImage::Encode(TStream* stream) {
   // Formats PNG has no rows for are written through a 24-bit copy.
   TBitmap converted;
   const TBitmap* source = FBitmap.get();
@@ -442,10 +422,30 @@ void TPNGImage::SaveToStream(TStream* stream) {
   stream->WriteBuffer(out.data(), Int64(out.size()));
 }
 
+void TPNGImage::ResetFacts() {
+  FPaletteAlpha.clear();
+  FTransparentKey = clNone;
+  FHasAlpha = FPartial = FInterlaced = false;
+  FBitDepth = FColorType = 0;
+}
+
+bool TPNGImage::AssignPicture(const TBitmapGraphic& source) {
+  const auto* png = dynamic_cast<const TPNGImage*>(&source);
+  if (png == nullptr) return false;
+  CopyPicture(*png);
+  FBitDepth = png->FBitDepth;
+  FColorType = png->FColorType;
+  FInterlaced = png->FInterlaced;
+  FHasAlpha = png->FHasAlpha;
+  FPartial = png->FPartial;
+  FPaletteAlpha = png->FPaletteAlpha;
+  FTransparentKey = png->FTransparentKey;
+  TGraphic::SetTransparent(png->Transparent());
+  return true;
+}
+
 void TPNGImage::AssignBitmap(const TBitmap& bitmap) {
-  auto copy = std::make_unique<TBitmap>();
-  copy->Assign(const_cast<TBitmap*>(&bitmap));
-  copy->SetTransparent(false);
+  auto copy = OpaqueCopy(bitmap);
   const TPixelFormat f = copy->PixelFormat();
   FPaletteAlpha.clear();
   FTransparentKey = clNone;
@@ -477,46 +477,12 @@ void TPNGImage::AssignBitmap(const TBitmap& bitmap) {
   }
   FBitmap = std::move(copy);
   SetTransparent(FHasAlpha || !FPaletteAlpha.empty() || FTransparentKey != clNone);
-  Changed(this);
-}
-
-void TPNGImage::Assign(TPersistent* Source) {
-  if (Source == this) return;
-  if (Source == nullptr) {
-    FBitmap = std::make_unique<TBitmap>();
-    FPaletteAlpha.clear();
-    FTransparentKey = clNone;
-    FHasAlpha = FPartial = FInterlaced = false;
-    FBitDepth = FColorType = 0;
-    Changed(this);
-    return;
-  }
-  if (auto* png = dynamic_cast<TPNGImage*>(Source)) {
-    auto copy = std::make_unique<TBitmap>();
-    copy->Assign(png->FBitmap.get());
-    FBitmap = std::move(copy);
-    FBitDepth = png->FBitDepth;
-    FColorType = png->FColorType;
-    FInterlaced = png->FInterlaced;
-    FHasAlpha = png->FHasAlpha;
-    FPartial = png->FPartial;
-    FPaletteAlpha = png->FPaletteAlpha;
-    FTransparentKey = png->FTransparentKey;
-    TGraphic::SetTransparent(png->Transparent());
-    Changed(this);
-    return;
-  }
-  if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
-    AssignBitmap(*bitmap);
-    return;
-  }
-  TGraphic::Assign(Source);
 }
 
 void TPNGImage::AssignTo(TPersistent* Dest) {
+  TBitmapGraphic::AssignTo(Dest);
   auto* bitmap = dynamic_cast<TBitmap*>(Dest);
-  if (bitmap == nullptr) return TGraphic::AssignTo(Dest);
-  bitmap->Assign(FBitmap.get());
+  if (bitmap == nullptr) return;
   // A single transparent colour carries over as the bitmap's transparent colour.
   TColor key = FTransparentKey;
   if (key == clNone && !FPaletteAlpha.empty()) {
@@ -533,8 +499,7 @@ void TPNGImage::AssignTo(TPersistent* Dest) {
   }
 }
 
-void TPNGImage::Draw(TCanvas* canvas, const TRect& rect) {
-  if (FBitmap->Empty() || canvas == nullptr) return;
+void TPNGImage::DrawBitmap(TCanvas* canvas, const TRect& rect) {
   if (Transparent() && FHasAlpha) {
     codecs::DrawAlphaBitmap(canvas, rect, *FBitmap);
   } else if (Transparent() && !FPaletteAlpha.empty()) {
@@ -545,14 +510,4 @@ void TPNGImage::Draw(TCanvas* canvas, const TRect& rect) {
     FBitmap->SetTransparent(keyed);
     canvas->StretchDraw(rect, FBitmap.get());
   }
-}
-
-void TPNGImage::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) {
-  TBitmap bitmap;
-  bitmap.LoadFromClipboardFormat(format, data, palette);
-  AssignBitmap(bitmap);
-}
-
-void TPNGImage::SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) {
-  FBitmap->SaveToClipboardFormat(format, data, palette);
 }

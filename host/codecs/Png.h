@@ -6,30 +6,18 @@
 // (which loading sets for such pictures): alpha is combined with what lies below.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "host/codecs/BitmapGraphic.h"
 
-#include "host/graphics/Bitmap.h"
-
-class TPNGImage : public TGraphic {
+// Assign copies another PNG picture, or takes the pixels of a bitmap (which are encoded
+// when the picture is saved). Saving writes the picture as a PNG file, compressed anew
+// from the pixels: no file is kept to write back.
+class TPNGImage : public TBitmapGraphic {
  public:
   TPNGImage();
   ~TPNGImage() override;
 
-  // Copies another PNG picture, or takes the pixels of a bitmap (which are encoded
-  // when the picture is saved).
-  void Assign(TPersistent* Source) override;
-  void SetWidth(int value) override;
-  void SetHeight(int value) override;
-
   void LoadFromStream(TStream* stream) override;
-  // Writes the picture as a PNG file (compressed anew from the pixels).
-  void SaveToStream(TStream* stream) override;
-  void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
-  void SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) override;
 
-  // The decoded pixels.
-  TBitmap* Bitmap() const { return FBitmap.get(); }
   // The file's bit depth per sample and colour type (0 grey, 2 RGB, 3 palette,
   // 4 grey and alpha, 6 RGBA) as read; for an assigned bitmap, those it is saved with.
   int BitDepth() const { return FBitDepth; }
@@ -45,16 +33,13 @@ class TPNGImage : public TGraphic {
 
  protected:
   void AssignTo(TPersistent* Dest) override;
-  void Draw(TCanvas* canvas, const TRect& rect) override;
-  bool GetEmpty() const override;
-  int GetWidth() const override;
-  int GetHeight() const override;
-  HPALETTE GetPalette() const override;
+  void ResetFacts() override;
+  bool AssignPicture(const TBitmapGraphic& source) override;
+  void AssignBitmap(const TBitmap& source) override;
+  void Encode(TStream* stream) override;
+  void DrawBitmap(TCanvas* canvas, const TRect& rect) override;
 
  private:
-  void AssignBitmap(const TBitmap& bitmap);
-
-  std::unique_ptr<TBitmap> FBitmap;
   int FBitDepth = 0;
   int FColorType = 0;
   bool FInterlaced = false;
