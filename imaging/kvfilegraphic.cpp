@@ -125,8 +125,8 @@ void TFileGraphic::ClearImage() {
 }
 
 void TFileGraphic::ReleaseBuffers() {
-  FPixels = std::vector<Byte>();
-  FRaw = std::vector<Byte>();
+  FPixels = TByteBuffer();
+  FRaw = TByteBuffer();
 }
 
 void TFileGraphic::NewBitmap() { FBitmap = std::make_unique<TBitmap>(); }
@@ -161,13 +161,22 @@ void TFileGraphic::FinishDecode() {
   Report(psEnding, 0, String());
 }
 
-void TFileGraphic::SizeBitmap(int Width, int Height) {
+// The bitmap fills its new area with the brush colour; a picture's rows start at 0.
+void TFileGraphic::SizeBitmap(int Width, int Height, bool ClearRows) {
   FBitmap->SetSize(Width, Height);
-  if (FBitmap->RowBytes() > 0)
-    for (int y = 0; y < Height; ++y)
-      std::memset(FBitmap->ScanLine(y), 0, std::size_t(FBitmap->RowBytes()));
+  if (ClearRows)
+    for (int y = 0; y < Height; ++y) ClearRow(y);
   FPalette = FBitmap->Palette();
   SetPaletteModified(true);
+}
+
+TFileGraphic::TRowsToWrite::~TRowsToWrite() {
+  const int height = Owner.FBitmap ? Owner.FBitmap->Height() : 0;
+  for (int k = Written; k < height; ++k) Owner.ClearRow(BottomUp ? height - 1 - k : k);
+}
+
+void TFileGraphic::ClearRow(int Row) {
+  if (FBitmap->RowBytes() > 0) std::memset(FBitmap->ScanLine(Row), 0, std::size_t(FBitmap->RowBytes()));
 }
 
 void TFileGraphic::ReportConverting(const TProgressSteps& Steps) {

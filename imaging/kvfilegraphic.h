@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/graphics/Bitmap.h"
+#include "host/graphics/LargeBuffer.h"
 #include "host/graphics/Picture.h"
 #include "imaging/kvreader.h"
 
@@ -76,8 +77,13 @@ class TFileGraphic : public TGraphic {
   // The close of a Decode that got through: the work buffers go, then the last reports.
   void FinishDecode();
   // Gives the bitmap, once its format and palette are set, its size with all bits 0,
-  // and takes its palette into FPalette.
-  void SizeBitmap(int Width, int Height);
+  // and takes its palette into FPalette. A reader that writes every byte of every row
+  // itself passes ClearRows false and saves a pass over the pixels; it then owes the
+  // bitmap its zeros: in rows it cannot fill, and in rows it does not reach when its
+  // decoding is cut short (TRowsToWrite).
+  void SizeBitmap(int Width, int Height, bool ClearRows = true);
+  // Sets every byte of one bitmap row to 0.
+  void ClearRow(int Row);
   void Report(TProgressStage Stage, Byte PercentDone, const String& Msg);
   // The report of a conversion loop: FProgress plus what the loop has accumulated.
   void ReportConverting(const kvreader::TProgressSteps& Steps);
@@ -91,6 +97,17 @@ class TFileGraphic : public TGraphic {
   };
   void ReleaseBuffers();
 
+  // The rows that a reader still has to write into a bitmap sized without clearing, in
+  // the reader's order (the bottom row first when BottomUp): the reader counts them in
+  // Written. Should decoding end early (a progress handler throws), the rest are
+  // cleared, so that a bitmap still starts all 0.
+  struct TRowsToWrite {
+    TFileGraphic& Owner;
+    bool BottomUp = false;
+    int Written = 0;
+    ~TRowsToWrite();
+  };
+
   TFileData* FImage = nullptr;  // never null; this picture holds one reference
   std::unique_ptr<TBitmap> FBitmap;
   int FWidth = 0;
@@ -98,8 +115,9 @@ class TFileGraphic : public TGraphic {
   HPALETTE FPalette = nullptr;  // belongs to FBitmap
   Byte FProgress = 0;           // the running percentage of the reports (modulo 256)
   // Work buffers, only while decoding: the decoded pixels and the file's pixel data.
-  std::vector<Byte> FPixels;
-  std::vector<Byte> FRaw;
+  // They can be as large as the picture, so they come from the large-buffer allocator.
+  TByteBuffer FPixels;
+  TByteBuffer FRaw;
   Int64 FPixelSize = 0;
   Int64 FRawSize = 0;
 

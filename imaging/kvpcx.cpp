@@ -1,6 +1,11 @@
 #include "imaging/kvpcx.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "imaging/kvreader.h"
@@ -100,13 +105,13 @@ void TPCXImage::Decode() {
     HPALETTE palette = FHeader.PaletteInfo == 2 ? GrayPalette() : ReadPalette256();
     if (palette != nullptr) FBitmap->SetPalette(palette);
   }
-  SizeBitmap(width, height);
+  // 24-bit rows are written whole below, their padding included, so their bitmap is
+  // not cleared first; the other depths leave bytes that must stay 0.
+  SizeBitmap(width, height, bpp != 24);
+  TRowsToWrite unwritten{*this};
 
-  const Byte* file = FImage->FStream->Memory();
-  FRaw.assign(std::size_t(FRawSize + 1), 0);
-  if (FRawSize > 0) std::memcpy(FRaw.data(), file + TPCXHeader::kSize, std::size_t(FRawSize));
+  // The data is decoded from where the held file keeps it.
   FPixels.assign(std::size_t(pixelBytes), 0);
-
   if (FHeader.Encoding == 1) DecodeRLE(height, bpp);
 
   FProgress = Byte(FProgress + 1);
@@ -115,7 +120,9 @@ void TPCXImage::Decode() {
   try {
     TProgressSteps progress(100.0 - FProgress, height);
     const int rowBytes = FBitmap->RowBytes();
+    const Int64 decoded = Int64(FPixels.size());
     for (int row = 0; row < height; ++row) {
+      unwritten.Written = row;
       if (progress.Advance()) ReportConverting(progress);
       const Int64 src = Int64(row) * line;
       switch (bpp) {
@@ -135,9 +142,26 @@ void TPCXImage::Decode() {
           break;
         }
         case 24: {
+          if (rowBytes == 0) break;  // an empty picture has no row memory
           auto* dst = static_cast<Byte*>(FBitmap->ScanLine(row));
           const Int64 planes = FHeader.NPlanes;
           const Int64 pixelEnd = Int64(width) * 3;  // the bytes of the row's pixels
+          // Three planes (red, green, blue) whose samples all lie in the decoded data
+          // are interleaved without a check for each sample. Rows near the end of a
+          // short buffer, and other plane counts, go sample by sample.
+          if (planes == 3 && src + 2 * bytesPerLine + width <= decoded) {
+            const Byte* red = FPixels.data() + src;
+            const Byte* green = red + bytesPerLine;
+            const Byte* blue = green + bytesPerLine;
+            for (int x = 0; x < width; ++x) {
+              dst[3 * x] = blue[x];
+              dst[3 * x + 1] = green[x];
+              dst[3 * x + 2] = red[x];
+            }
+            std::memset(dst + pixelEnd, 0, std::size_t(rowBytes - pixelEnd));
+            break;
+          }
+          std::memset(dst, 0, std::size_t(rowBytes));
           for (int x = 0; x < width; ++x) {
             const Int64 at = Int64(x) * planes;
             if (at + 2 >= pixelEnd) break;
@@ -150,6 +174,7 @@ void TPCXImage::Decode() {
         default: break;
       }
     }
+    unwritten.Written = height;
   } catch (...) {
     ReleaseBuffers();
     throw EInvalidGraphicOperation("Fehler beim Bildaufbau.");
@@ -162,12 +187,22 @@ void TPCXImage::Decode() {
 
 // The standard PCX run-length scheme, one continuous stream over all rows and planes:
 // a byte of 192 or more repeats the next byte (byte - 192) times, any other byte
-// stands for itself. A run may go on into the next row.
+// stands for itself. A run may go on into the next row. The data is read where the held
+// file keeps it, from byte 128 on.
+//
+// Bounds: every step starts with d inside the rows (d < rowEnd <= height * line), and
+// the decoded planes hold the rows and 64 bytes more, so a run (at most 63 bytes) always
+// fits; the block stores of the SSE2 path keep further away from the end (see there).
 void TPCXImage::DecodeRLE(int height, Byte bpp) {
   const Int64 line = Int64(FHeader.BytesPerLine) * FHeader.NPlanes;
   const Int64 rawSize = FRawSize;
-  const Int64 pixelsSize = Int64(FPixels.size());
-  const bool invert = bpp == 8;
+  const Byte* raw = FImage->FStream->Memory() + TPCXHeader::kSize;
+  Byte* pixels = FPixels.data();
+  // 8-bit samples are stored inverted (with the palette reversed they show the same).
+  const Byte flip = bpp == 8 ? 0xFF : 0x00;
+#ifdef __SSE2__
+  const Int64 totalEnd = Int64(height) * line;  // the end of the rows
+#endif
   Int64 s = 0, d = 0;
   TProgressSteps progress(50.0 - FProgress, height);
   for (int r = 0; r < height; ++r) {
@@ -176,18 +211,90 @@ void TPCXImage::DecodeRLE(int height, Byte bpp) {
     // the progress reports.
     const Int64 rowEnd = Int64(r + 1) * line;
     while (d < rowEnd && s < rawSize) {
-      const Byte b = FRaw[std::size_t(s++)];
-      int count = 1;
-      Byte value = b;
-      if (b >= 0xC0) {
-        count = b - 0xC0;
-        value = FRaw[std::size_t(s++)];  // at worst the spare byte after the data
+#ifdef __SSE2__
+      // Far from the end of the data and of the planes, 48 source bytes at a time: which
+      // of them are run bytes follows from a bit mask of the bytes of 192 or more alone.
+      // In each unbroken stretch of such bytes, the first is a run byte, the next its
+      // value, and so on alternately (a stretch that starts after a literal or a value
+      // byte starts with a run byte); the window starts at a token. Literals between the
+      // runs are stored in 16-byte blocks loaded from where they start, runs in blocks of
+      // their value; only the bytes that the data gives count, and the rest of a block is
+      // overwritten by what follows, or cleared below when nothing follows.
+      //
+      // A window gives at most 24 runs of 63 and 48 literals, and its stores reach 64
+      // bytes past that, so with 2048 bytes of planes left it needs no checks; nor does
+      // it for the rows: the window may go on past a row's end, and the rows it filled
+      // are passed over, which the byte-by-byte path would have ended at the same data.
+      // Its loads reach s + 95.
+      if (s + 96 <= rawSize && d + 2048 <= totalEnd) {
+        const Byte* window = raw + s;
+        const __m128i c0 = _mm_set1_epi8(char(0xC0));
+        auto highBytes = [c0](const Byte* p) {
+          const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+          return std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, c0), v))));
+        };
+        const std::uint64_t high =
+            highBytes(window) | highBytes(window + 16) << 16 | highBytes(window + 32) << 32;
+        // Adding a stretch's first bit clears the stretch (the carry runs through it):
+        // so the stretches that start at an even position are told from the others.
+        constexpr std::uint64_t kEven = 0x5555555555555555u;
+        const std::uint64_t starts = high & ~(high << 1);
+        const std::uint64_t oddStarted = high & (high + (starts & kEven));
+        const std::uint64_t evenStarted = high & ~oddStarted;
+        std::uint64_t runBytes = (evenStarted & kEven) | (oddStarted & ~kEven);
+        const __m128i flipAll = _mm_set1_epi8(char(flip));
+        auto literals = [&](unsigned from, unsigned count) {  // count at most 48
+          auto* out = reinterpret_cast<__m128i*>(pixels + d);
+          const auto* in = reinterpret_cast<const __m128i*>(window + from);
+          _mm_storeu_si128(out, _mm_xor_si128(_mm_loadu_si128(in), flipAll));
+          if (count > 16) {
+            _mm_storeu_si128(out + 1, _mm_xor_si128(_mm_loadu_si128(in + 1), flipAll));
+            _mm_storeu_si128(out + 2, _mm_xor_si128(_mm_loadu_si128(in + 2), flipAll));
+          }
+          d += count;
+        };
+        unsigned pos = 0;  // where the next token starts
+        while (runBytes != 0) {
+          const unsigned at = unsigned(__builtin_ctzll(runBytes));
+          runBytes &= runBytes - 1;
+          literals(pos, at - pos);
+          const int count = window[at] - 0xC0;
+          const __m128i fill = _mm_set1_epi8(char(window[at + 1] ^ flip));  // at + 1 <= 48
+          auto* out = reinterpret_cast<__m128i*>(pixels + d);
+          _mm_storeu_si128(out, fill);
+          if (count > 16) {
+            _mm_storeu_si128(out + 1, fill);
+            _mm_storeu_si128(out + 2, fill);
+            _mm_storeu_si128(out + 3, fill);
+          }
+          d += count;
+          pos = at + 2;
+        }
+        if (pos < 48) {
+          literals(pos, 48 - pos);
+          pos = 48;
+        }
+        s += pos;
+        continue;
       }
-      const Byte stored = invert ? Byte(255 - value) : value;
-      for (int k = 0; k < count; ++k, ++d)
-        if (d < pixelsSize) FPixels[std::size_t(d)] = stored;
+#endif
+      const Byte b = raw[s++];
+      if (b >= 0xC0) {
+        // A run whose value byte is missing (the file ends after the run byte) repeats 0.
+        const Byte value = Byte((s < rawSize ? raw[s] : 0) ^ flip);
+        ++s;
+        std::memset(pixels + d, value, std::size_t(b - 0xC0));
+        d += b - 0xC0;
+      } else {
+        pixels[d++] = Byte(b ^ flip);
+      }
     }
   }
+  // Past the last decoded byte the planes stay 0, as rows without data do: the last
+  // block stores may have left up to 64 bytes there. (d is at most 62 past the rows,
+  // so at least 2 of the 64 spare bytes follow it.)
+  const Int64 stale = std::min<Int64>(64, Int64(FPixels.size()) - d);
+  if (stale > 0) std::memset(pixels + d, 0, std::size_t(stale));
   FProgress = Byte(FProgress + progress.Rounded());
 }
 

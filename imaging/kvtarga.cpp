@@ -151,7 +151,19 @@ void TTargaImage::Decode() {
       palette = ReadColorMap();
     if (palette != nullptr) FBitmap->SetPalette(palette);
   }
-  SizeBitmap(width, height);
+  // Uncompressed 24- and 32-bit rows are already the bitmap's rows: they go straight
+  // from the held file into the bitmap (ReadDirect), which writes every byte of
+  // every row, so the bitmap is not cleared first.
+  const bool direct = FHeader.ImageType == 2 && (FHeader.PixelDepth == 24 || FHeader.PixelDepth == 32);
+  SizeBitmap(width, height, !direct);
+
+  if (direct) {
+    TRowsToWrite unwritten{*this, FOrigin == 0 || FOrigin == 1};
+    const Byte* file = FImage->FStream->Memory();
+    ReadDirect(file + std::min(pixelStart, fileSize), std::max<Int64>(0, dataBytes), unwritten);
+    FinishDecode();
+    return;
+  }
 
   // The count starts where the reads so far ended, which is before the colour map
   // unless the map was read; the data itself starts after the map.
@@ -351,6 +363,48 @@ void TTargaImage::Convert() {
       default: break;
     }
   }
+}
+
+// Reading and Convert in one for uncompressed 24- and 32-bit data, read where the held
+// file keeps it: the same reports, rows, order and mirroring, with the bytes past the
+// end of the file's data taken as 0, as the decoded copy would hold them. Every byte of
+// every row is written, the row padding included.
+void TTargaImage::ReadDirect(const Byte* Data, Int64 DataSize, TRowsToWrite& Rows) {
+  const int width = FBitmap->Width();
+  const int height = FBitmap->Height();
+  const int bytesPerPixel = FBitmap->PixelFormat() == pf32bit ? 4 : 3;
+  const Int64 rowLength = Int64(width) * bytesPerPixel;
+  const Int64 rowBytes = FBitmap->RowBytes();
+  // As in Convert, a right-hand origin mirrors 24-bit rows only.
+  const bool mirrored = (FOrigin == 1 || FOrigin == 3) && bytesPerPixel == 3;
+  std::vector<Byte> partial;  // the row that the data ends in, filled up with 0
+  FProgress = Byte(FProgress + 2);
+  Report(psRunning, FProgress, "Lese Bilddaten...");
+  TProgressSteps progress(100.0 - FProgress, height);
+  for (int k = 0; k < height; ++k) {
+    Rows.Written = k;
+    if (progress.Advance()) ReportConverting(progress);
+    if (rowLength == 0) continue;
+    auto* dst = static_cast<Byte*>(FBitmap->ScanLine(Rows.BottomUp ? height - 1 - k : k));
+    const Int64 start = Int64(k) * rowLength;
+    const Int64 have = std::clamp<Int64>(DataSize - start, 0, rowLength);
+    if (have == 0) {
+      std::memset(dst, 0, std::size_t(rowBytes));
+      continue;
+    }
+    const Byte* src = Data + start;
+    if (have < rowLength) {
+      partial.assign(std::size_t(rowLength), 0);
+      std::memcpy(partial.data(), src, std::size_t(have));
+      src = partial.data();
+    }
+    if (mirrored)
+      for (int x = 0; x < width; ++x) std::memcpy(dst + 3 * x, src + 3 * (width - 1 - x), 3);
+    else
+      std::memcpy(dst, src, std::size_t(rowLength));
+    std::memset(dst + rowLength, 0, std::size_t(rowBytes - rowLength));
+  }
+  Rows.Written = height;
 }
 
 // The grey ramp with the 24-bit colour map laid over it, last entry first.

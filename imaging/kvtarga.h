@@ -50,6 +50,7 @@ class TTargaImage : public TFileReader<TTargaHeader, TTargaData> {
   void DecodeTrueColor();
   void DecodeRLE();
   void Convert();
+  void ReadDirect(const Byte* Data, Int64 DataSize, TRowsToWrite& Rows);
   HPALETTE ReadColorMap();
   Int64 ReadAt(Int64 position, Byte* buffer, Int64 count);  // from the held file
 
