@@ -526,3 +526,59 @@ TEST(PcxImage, PictureLoadsByExtensionInAnyCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The usual PCX encoder: repeated bytes as runs of up to 63, bytes of 192 and more as
+// runs of one, the rest as they are.
+Bytes EncodeRle(const Bytes& plain) {
+  Bytes out;
+  for (std::size_t i = 0; i < plain.size();) {
+    std::size_t n = 1;
+    while (i + n < plain.size() && plain[i + n] == plain[i] && n < 63) ++n;
+    if (n > 1 || plain[i] >= 0xC0) Append(out, {Byte(0xC0 | n)});
+    Append(out, {plain[i]});
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(PcxImage, LargePicturesDecodeExactlyAlsoWhenCutShort) {
+  // Large enough for the block-wise decoding: every byte pattern (literals, short and
+  // long runs, bytes of 192 and more) across rows, planes and odd widths.
+  const int width = 197, height = 60, line = width + 1;  // a padded plane row
+  Bytes plain;
+  for (int y = 0; y < height; ++y)
+    for (int plane = 0; plane < 3; ++plane)
+      for (int x = 0; x < line; ++x) {
+        const int v = (x / (1 + (y % 7))) * 37 + plane * 91 + y * 13;
+        plain.push_back(Byte(x % 50 < 20 ? 200 + (y + plane) % 40 : v));
+      }
+  const Bytes data = EncodeRle(plain);
+  for (const std::size_t keep : {data.size(), data.size() / 2}) {
+    auto pcx = LoadBytes<TPCXImage>(
+        PcxFile({.Planes = 3, .Width = width, .Height = height, .BytesPerLine = line},
+                Bytes(data.begin(), data.begin() + std::ptrdiff_t(keep))));
+    TBitmap* bitmap = pcx->GetBitmap();
+    // How many plain bytes the kept data gives (a run without its value gives none).
+    std::size_t decoded = 0;
+    for (std::size_t i = 0; i < keep; ++i) {
+      if (data[i] < 0xC0)
+        ++decoded;
+      else if (++i < keep)
+        decoded += data[i - 1] - 0xC0u;
+    }
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        Byte rgb[3];
+        for (int plane = 0; plane < 3; ++plane) {
+          const std::size_t at = (std::size_t(y) * 3 + plane) * line + x;
+          rgb[plane] = at < decoded ? plain[at] : 0;
+        }
+        ASSERT_EQ(bitmap->PixelColor(x, y), RGB(rgb[0], rgb[1], rgb[2]))
+            << "kept " << keep << " of " << data.size() << " bytes, pixel " << x << "," << y;
+      }
+  }
+}
