@@ -64,6 +64,7 @@ class TBitmap : public TGraphic {
   // An embedded resource of the program ("HG"); EResNotFound when there is none.
   void LoadFromResourceName(const String& name);
 
+  // The toolkit frees a bitmap's system handle here; a host bitmap holds none.
   void Dormant() {}
   void FreeImage() {}
 
@@ -80,7 +81,6 @@ class TBitmap : public TGraphic {
 
  private:
   friend class TBitmapCanvas;
-  friend struct TBitmapAccess;
   TSurface* DrawingSurface();
   void SyncStorageFromSurface() const;
   void Resize(int width, int height, bool fillWithBrush);
