@@ -229,24 +229,7 @@ void TButtonGroup::CreateParams(TCreateParams& Params) {
 
 void TButtonGroup::Paint() {
   TCanvas* c = Canvas();
-  if ((ComponentState() & csDesigning) && FBorderStyle == bsNone) {
-    const int w = Width(), h = Height();
-    c->Pen()->SetColor(clBlack);
-    c->Pen()->SetMode(pmNotXor);
-    for (int x = 0; x < w; x += 2) {
-      c->MoveTo(x, 0);
-      c->LineTo(x + 1, 0);
-      c->MoveTo(x, h - 1);
-      c->LineTo(x + 1, h - 1);
-    }
-    for (int y = 0; y < h; y += 2) {
-      c->MoveTo(0, y);
-      c->LineTo(0, y + 1);
-      c->MoveTo(w - 1, y);
-      c->LineTo(w - 1, y + 1);
-    }
-    c->Pen()->SetMode(pmCopy);
-  }
+  if ((ComponentState() & csDesigning) && FBorderStyle == bsNone) DrawDesignOutline(c, Width(), Height());
   if (!Enabled()) {
     c->SetBrush(Brush());
     c->FillRect(ClientRect());

@@ -16,26 +16,6 @@ void CopyBitmap(TBitmap* target, TBitmap* source) {
 
 bool Designing(const TComponent* c) { return (c->ComponentState() & csDesigning) != 0; }
 
-// The dotted outline that marks an empty control in design mode: one-pixel dashes at
-// every second pixel along the four edges, in pmNotXor.
-void DrawDesignOutline(TCanvas* canvas, int width, int height) {
-  canvas->Pen()->SetColor(clBlack);
-  canvas->Pen()->SetMode(pmNotXor);
-  for (int x = 0; x < width; x += 2) {
-    canvas->MoveTo(x, 0);
-    canvas->LineTo(x + 1, 0);
-    canvas->MoveTo(x, height - 1);
-    canvas->LineTo(x + 1, height - 1);
-  }
-  for (int y = 0; y < height; y += 2) {
-    canvas->MoveTo(0, y);
-    canvas->LineTo(0, y + 1);
-    canvas->MoveTo(width - 1, y);
-    canvas->LineTo(width - 1, y + 1);
-  }
-  canvas->Pen()->SetMode(pmCopy);
-}
-
 }  // namespace
 
 TCustomKVButton::TCustomKVButton(TComponent* AOwner)
@@ -98,26 +78,18 @@ void TCustomKVButton::SetDown(bool value) {
 void TCustomKVButton::SetGroupIndex(int value) {
   if (FGroupIndex == value) return;
   FGroupIndex = value;
-  if (TWinControl* parent = Parent()) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* b = dynamic_cast<TCustomKVButton*>(parent->Controls(i));
-      if (b != nullptr && b->FGroupIndex == value) {
-        FAllowAllUp = b->FAllowAllUp;
-        break;
-      }
+  for (TCustomKVButton* b : SiblingsOf<TCustomKVButton>(this))
+    if (b->FGroupIndex == value) {
+      FAllowAllUp = b->FAllowAllUp;
+      break;
     }
-  }
 }
 
 void TCustomKVButton::SetAllowAllUp(bool value) {
   if (FAllowAllUp == value) return;
   FAllowAllUp = value;
-  if (TWinControl* parent = Parent()) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* b = dynamic_cast<TCustomKVButton*>(parent->Controls(i));
-      if (b != nullptr && b->FGroupIndex == FGroupIndex) b->SetAllowAllUp(value);
-    }
-  }
+  for (TCustomKVButton* b : SiblingsOf<TCustomKVButton>(this))
+    if (b->FGroupIndex == FGroupIndex) b->SetAllowAllUp(value);
 }
 
 #define KVBUTTON_SETTER(Name, Type)                     \
@@ -385,12 +357,8 @@ bool TCustomKVButton::TakeFocus() {
 }
 
 void TCustomKVButton::ReleaseGroup() {
-  TWinControl* parent = Parent();
-  if (parent == nullptr) return;
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    auto* b = dynamic_cast<TCustomKVButton*>(parent->Controls(i));
-    if (b != nullptr && b != this && b->FGroupIndex == FGroupIndex) b->SetDown(false);
-  }
+  for (TCustomKVButton* b : SiblingsOf<TCustomKVButton>(this))
+    if (b != this && b->FGroupIndex == FGroupIndex) b->SetDown(false);
 }
 
 void TCustomKVButton::Click() {
@@ -533,4 +501,22 @@ void TCustomKVButton::CMTextChanged(TMessage& Message) {
 void TCustomKVButton::WMSetCursor(TWMSetCursor& Message) {
   Message.SetHitTest(FHover || FPressed ? HTCLIENT : HTNOWHERE);
   TCustomControl::Dispatch(Message);
+}
+
+void DrawDesignOutline(TCanvas* canvas, int width, int height) {
+  canvas->Pen()->SetColor(clBlack);
+  canvas->Pen()->SetMode(pmNotXor);
+  for (int x = 0; x < width; x += 2) {
+    canvas->MoveTo(x, 0);
+    canvas->LineTo(x + 1, 0);
+    canvas->MoveTo(x, height - 1);
+    canvas->LineTo(x + 1, height - 1);
+  }
+  for (int y = 0; y < height; y += 2) {
+    canvas->MoveTo(0, y);
+    canvas->LineTo(0, y + 1);
+    canvas->MoveTo(width - 1, y);
+    canvas->LineTo(width - 1, y + 1);
+  }
+  canvas->Pen()->SetMode(pmCopy);
 }

@@ -182,3 +182,7 @@ class TKVButton : public TCustomKVButton {
  public:
   explicit TKVButton(TComponent* AOwner) : TCustomKVButton(AOwner) {}
 };
+
+// The dotted outline that marks an empty button or group in design mode: one-pixel
+// dashes at every second pixel along the four edges, in pmNotXor.
+void DrawDesignOutline(TCanvas* canvas, int width, int height);

@@ -202,13 +202,9 @@ void TCustomKVTranButton::SetGlyph_2_Num(int value) {
 void TCustomKVTranButton::SetButtonDown(bool value) {
   if (FButtonTyp != TButtonTyp::Schalter || FButtonDown == value) return;
   FButtonDown = value;
-  if (FGroupIndex != 0 && value && Parent() != nullptr) {
-    TWinControl* parent = Parent();
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* other = dynamic_cast<TCustomKVTranButton*>(parent->Controls(i));
-      if (other != nullptr && other != this && other->FGroupIndex == FGroupIndex) other->SetButtonDown(false);
-    }
-  }
+  if (FGroupIndex != 0 && value)
+    for (TCustomKVTranButton* other : SiblingsOf<TCustomKVTranButton>(this))
+      if (other != this && other->FGroupIndex == FGroupIndex) other->SetButtonDown(false);
   KVRefresh();
 }
 
@@ -216,27 +212,19 @@ void TCustomKVTranButton::SetAllowAllUp(bool value) {
   if (FAllowAllUp == value) return;
   FAllowAllUp = value;
   // The whole group shares the value.
-  if (TWinControl* parent = Parent()) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* other = dynamic_cast<TCustomKVTranButton*>(parent->Controls(i));
-      if (other != nullptr && other->FGroupIndex == FGroupIndex) other->SetAllowAllUp(value);
-    }
-  }
+  for (TCustomKVTranButton* other : SiblingsOf<TCustomKVTranButton>(this))
+    if (other->FGroupIndex == FGroupIndex) other->SetAllowAllUp(value);
 }
 
 void TCustomKVTranButton::SetGroupIndex(int value) {
   if (FGroupIndex == value) return;
   FGroupIndex = value;
   // Joining a group takes the group's AllowAllUp.
-  if (TWinControl* parent = Parent()) {
-    for (int i = 0; i < parent->ControlCount(); ++i) {
-      auto* other = dynamic_cast<TCustomKVTranButton*>(parent->Controls(i));
-      if (other != nullptr && other->FGroupIndex == value) {
-        FAllowAllUp = other->FAllowAllUp;
-        break;
-      }
+  for (TCustomKVTranButton* other : SiblingsOf<TCustomKVTranButton>(this))
+    if (other->FGroupIndex == value) {
+      FAllowAllUp = other->FAllowAllUp;
+      break;
     }
-  }
 }
 
 void TCustomKVTranButton::Glyph1Change(TObject*) {

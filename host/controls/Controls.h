@@ -594,6 +594,18 @@ class TCustomControl : public TWinControl {
   std::unique_ptr<TControlCanvas> FCanvas;
 };
 
+// The children of `control`'s parent that are of class T, the control itself among
+// them, in the parent's order; empty without a parent. How grouped controls find the
+// other members of their group.
+template <class T>
+std::vector<T*> SiblingsOf(const TControl* control) {
+  std::vector<T*> siblings;
+  if (TWinControl* parent = control->Parent())
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* sibling = dynamic_cast<T*>(parent->Controls(i))) siblings.push_back(sibling);
+  return siblings;
+}
+
 // The form that contains `Control`, or null.
 TCustomForm* GetParentForm(const TControl* Control);
 TCustomForm* ValidParentForm(const TControl* Control);  // EInvalidOperation when none
