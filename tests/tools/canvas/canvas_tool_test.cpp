@@ -2,7 +2,6 @@
 // and reason before anything is drawn; a case file of one's own is drawn as written.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <string>
 
