@@ -82,36 +82,14 @@ void StretchPixels(const TBitmap& source, TBitmap& target) {
   }
 }
 
-TScaledImage::TScaledImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>()) {
-  FControlStyle |= csReplicatable;
-  FPicture->OnChange = [this](TObject* Sender) { PictureChanged(Sender); };
+TScaledImage::TScaledImage(TComponent* AOwner) : TImage(AOwner) {
+  // Every change of the picture reaches the image through the picture's OnChange;
+  // the rendering is out of date from then on.
+  Picture()->OnChange = [this, imageChanged = Picture()->OnChange](TObject* Sender) {
+    FRenderingCurrent = false;
+    imageChanged(Sender);
+  };
   FRendering.SetPixelFormat(pf32bit);
-  SetBounds(0, 0, 105, 105);
-}
-
-TScaledImage::~TScaledImage() { FPicture->OnChange = nullptr; }
-
-void TScaledImage::SetStretch(bool value) {
-  if (value == FStretch) return;
-  FStretch = value;
-  FRenderingCurrent = false;
-  Invalidate();
-}
-
-void TScaledImage::SetTransparent(bool value) {
-  if (value == FTransparent) return;
-  FTransparent = value;
-  if (TGraphic* graphic = FPicture->Graphic()) graphic->SetTransparent(value);
-  FRenderingCurrent = false;
-  Invalidate();
-}
-
-void TScaledImage::PictureChanged(TObject*) {
-  // A new graphic takes the control's transparency, as the toolkit's image does.
-  if (TGraphic* graphic = FPicture->Graphic(); graphic != nullptr && graphic->Transparent() != FTransparent)
-    graphic->SetTransparent(FTransparent);
-  FRenderingCurrent = false;
-  Invalidate();
 }
 
 TColor TScaledImage::BackgroundColor() const { return Parent() != nullptr ? Parent()->Color() : clBtnFace; }
@@ -119,13 +97,15 @@ TColor TScaledImage::BackgroundColor() const { return Parent() != nullptr ? Pare
 TBitmap& TScaledImage::Rendering() {
   const int w = std::max(0, Width()), h = std::max(0, Height());
   const TColor background = BackgroundColor();
-  if (FRenderingCurrent && FRendering.Width() == w && FRendering.Height() == h && FRenderedOn == background)
+  if (FRenderingCurrent && FRendering.Width() == w && FRendering.Height() == h && FRenderedOn == background &&
+      FRenderedTransparent == Transparent())
     return FRendering;
   FRendering.SetSize(0, 0);  // nothing of the old rendering needs keeping
   FRendering.SetSize(w, h);
   FRenderedOn = background;
+  FRenderedTransparent = Transparent();
   FRenderingCurrent = true;
-  TGraphic* graphic = FPicture->Graphic();
+  TGraphic* graphic = Picture()->Graphic();
   if (w == 0 || h == 0 || graphic == nullptr || graphic->Empty()) return FRendering;
   TBitmap* pixels = DrawsOpaquePixels(graphic) ? DecodedPixels(graphic) : nullptr;
   if (pixels != nullptr && !pixels->Empty()) {
@@ -139,12 +119,14 @@ TBitmap& TScaledImage::Rendering() {
   return FRendering;
 }
 
+// The panels stretch the picture over the whole control; any other placement is the
+// plain image's.
 void TScaledImage::Paint() {
-  TGraphic* graphic = FPicture->Graphic();
-  if (graphic == nullptr || graphic->Empty()) return;
-  if (!FStretch) {
-    Canvas()->Draw(0, 0, graphic);
+  if (!Stretch() || Proportional() || Center()) {
+    TImage::Paint();
     return;
   }
+  TGraphic* graphic = Picture()->Graphic();
+  if (graphic == nullptr || graphic->Empty()) return;
   Canvas()->Draw(0, 0, &Rendering());
 }

@@ -1,5 +1,5 @@
-// TScaledImage: the image control of the picture panels. It holds a picture and shows
-// it stretched into its bounds from a rendering kept at its own size: the rendering is
+// TScaledImage: the image control of the picture panels. Stretched, it shows its
+// picture from a rendering kept at its own size: the rendering is
 // made again only when the picture, the size or the colour behind it change, so a
 // paint is one copy, a metafile is played once per size, and a large picture is never
 // widened to 32 bits per pixel for drawing.
@@ -7,22 +7,11 @@
 
 #include <memory>
 
-#include "host/controls/Controls.h"
-#include "host/graphics/Picture.h"
+#include "host/widgets/Image.h"
 
-class TScaledImage : public TGraphicControl {
+class TScaledImage : public TImage {
  public:
   explicit TScaledImage(TComponent* AOwner);
-  ~TScaledImage() override;
-
-  TPicture* Picture() const { return FPicture.get(); }
-  // Stretched into the bounds (the panels' way), or drawn at natural size.
-  bool Stretch() const { return FStretch; }
-  void SetStretch(bool value);
-  // Handed to every graphic the picture takes: see-through pixels show the parent's
-  // colour.
-  bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool value);
 
   // The rendering as the next paint shows it (made now when it is out of date).
   TBitmap& Rendering();
@@ -31,15 +20,12 @@ class TScaledImage : public TGraphicControl {
   void Paint() override;
 
  private:
-  void PictureChanged(TObject* Sender);
   TColor BackgroundColor() const;
 
-  std::unique_ptr<TPicture> FPicture;
-  bool FStretch = false;
-  bool FTransparent = false;
   TBitmap FRendering;
-  bool FRenderingCurrent = false;
-  TColor FRenderedOn = clNone;  // the background the rendering was made over
+  bool FRenderingCurrent = false;  // cleared by every change of the picture
+  TColor FRenderedOn = clNone;     // the background the rendering was made over
+  bool FRenderedTransparent = false;
 };
 
 // The decoded pixels behind a graphic: a bitmap itself, or the bitmap that a host
