@@ -371,6 +371,16 @@ int SetBkMode(HDC dc, int mode) {
 
 int GetBkMode(HDC dc) { return dc->BkMode(); }
 
+int SetPolyFillMode(HDC dc, int mode) {
+  if (mode != ALTERNATE && mode != WINDING) return 0;
+  int& current = dc->DrawState().PolyFillMode;
+  const int previous = current;
+  current = mode;
+  return previous;
+}
+
+int GetPolyFillMode(HDC dc) { return dc->DrawState().PolyFillMode; }
+
 TColor SetBkColor(HDC dc, TColor color) {
   TCanvasAccess::RequireBrush(*dc);
   auto& state = dc->DrawState();
@@ -440,7 +450,8 @@ int GetClipBox(HDC dc, TRect& r) {
 int SaveDC(HDC dc) {
   auto& state = dc->DrawState();
   state.Saved.push_back(
-      {state.HasUserClip, state.UserClip, dc->BkMode(), state.BkColor, state.TextColor});
+      {state.HasUserClip, state.UserClip, dc->BkMode(), state.BkColor, state.TextColor,
+       state.PolyFillMode});
   return int(state.Saved.size());
 }
 
@@ -456,5 +467,6 @@ bool RestoreDC(HDC dc, int savedDC) {
   TCanvasAccess::BkMode(*dc) = saved.BkMode;
   state.BkColor = saved.BkColor;
   state.TextColor = saved.TextColor;
+  state.PolyFillMode = saved.PolyFillMode;
   return true;
 }

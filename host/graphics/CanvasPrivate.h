@@ -57,6 +57,7 @@ struct TCanvas::TDrawState {
   TRect Clip;        // set by TDrawScope for the operation under way
   TColor BkColor = clWhite;
   TColor TextColor = clBlack;
+  int PolyFillMode = ALTERNATE;
   // Pen, brush and font are selected lazily, as the platform's canvas does: a
   // changed brush is selected before the next operation that uses it, which sets
   // the background mode and colour from it; a changed font sets the text colour.
@@ -70,6 +71,7 @@ struct TCanvas::TDrawState {
     int BkMode;
     TColor BkColor;
     TColor TextColor;
+    int PolyFillMode;
   };
   std::vector<TSaved> Saved;
 

@@ -235,9 +235,10 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
 
 namespace {
 
-// Fills a polygon with the brush by the alternate rule: a pixel is inside when its
-// point lies inside an odd number of times; points on a left or top edge are inside,
-// on a right or bottom edge outside.
+// Fills a polygon with the brush by the canvas's fill mode: alternate (a pixel is inside
+// when its point lies inside an odd number of times) or winding (when the edges wind
+// round it a non-zero number of times). Points on a left or top edge are inside, on a
+// right or bottom edge outside.
 void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
   const TBrush* brush = scope.Canvas().Brush();
   if (brush->Style() == bsClear || points.size() < 3) return;
@@ -249,26 +250,43 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
   const TRect& clip = scope.Clip();
   const int top = std::max(minY, clip.Top), bottom = std::min(maxY, clip.Bottom);
   const std::uint32_t brushPixel = ColorToPixel(brush->Color());
-  std::vector<long long> crossings;
+  const bool winding = scope.State().PolyFillMode == WINDING;
+  struct TCrossing {
+    long long X;
+    int Direction;  // +1 for an edge going down, -1 going up
+  };
+  std::vector<TCrossing> crossings;
   const std::size_t n = points.size();
+  auto fill = [&](int y, long long l, long long r) {
+    l = std::max<long long>(l, clip.Left);
+    r = std::min<long long>(r, clip.Right);
+    if (l < r) FillSpan(scope.Surface(), clip, y, int(l), int(r), brushPixel);
+  };
   for (int y = top; y < bottom; ++y) {
     crossings.clear();
     for (std::size_t i = 0; i < n; ++i) {
       TPoint a = points[i], b = points[(i + 1) % n];
       if (a.Y == b.Y) continue;
+      const int direction = a.Y < b.Y ? 1 : -1;
       if (a.Y > b.Y) std::swap(a, b);
       if (y < a.Y || y >= b.Y) continue;
       // The first pixel at or right of the crossing: a.X + ceil((y - a.Y) dx / dy).
       const long long num = (long long)(y - a.Y) * (b.X - a.X), den = b.Y - a.Y;
       long long q = num / den;
       if (num % den != 0 && num > 0) ++q;
-      crossings.push_back(a.X + q);
+      crossings.push_back({a.X + q, direction});
     }
-    std::sort(crossings.begin(), crossings.end());
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      const long long l = std::max<long long>(crossings[i], clip.Left);
-      const long long r = std::min<long long>(crossings[i + 1], clip.Right);
-      if (l < r) FillSpan(scope.Surface(), clip, y, int(l), int(r), brushPixel);
+    std::sort(crossings.begin(), crossings.end(),
+              [](const TCrossing& a, const TCrossing& b) { return a.X < b.X; });
+    if (!winding) {
+      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        fill(y, crossings[i].X, crossings[i + 1].X);
+      continue;
+    }
+    int count = 0;
+    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+      count += crossings[i].Direction;
+      if (count != 0) fill(y, crossings[i].X, crossings[i + 1].X);
     }
   }
 }
