@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "host/controls/ControlsPrivate.h"
+#include "host/controls/FontFamilies.h"
 #include "host/graphics/HostApplication.h"
 
 TApplication* Application = new TApplication(nullptr);
@@ -534,11 +535,10 @@ TStrings* TScreen::Fonts() {
 void TScreen::ResetFonts() {
   EnsureQtApplication();
   FFonts = std::make_unique<TStringList>();
-  FFonts->SetSorted(true);
-  FFonts->SetDuplicates(dupIgnore);
+  std::vector<std::string> families;
+  for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
   FFonts->BeginUpdate();
-  for (const QString& family : QFontDatabase::families()) FFonts->Add(family.toStdString());
-  FFonts->Add("Default");
+  for (const std::string& name : UserFontFamilies(families)) FFonts->Add(name);
   FFonts->EndUpdate();
 }
 
