@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "host/controls/ControlsPrivate.h"
+#include "host/controls/FontFamilies.h"
 #include "host/graphics/HostApplication.h"
 
 TApplication* Application = new TApplication(nullptr);
@@ -56,8 +57,11 @@ void TTimer::UpdateTimer() {
   FPrivate->Timer->start(int(FInterval));
 }
 
+// The handler may free this timer, as a handler may free the component whose event it
+// is: it runs from a copy, which keeps its closure alive to the end of the call, and
+// nothing of the timer is touched after it (the Qt timer itself goes later).
 void TTimer::Timer() {
-  if (OnTimer) OnTimer(this);
+  if (const TNotifyEvent handler = OnTimer) handler(this);
 }
 
 // --- TCustomForm ---
@@ -531,11 +535,10 @@ TStrings* TScreen::Fonts() {
 void TScreen::ResetFonts() {
   EnsureQtApplication();
   FFonts = std::make_unique<TStringList>();
-  FFonts->SetSorted(true);
-  FFonts->SetDuplicates(dupIgnore);
+  std::vector<std::string> families;
+  for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
   FFonts->BeginUpdate();
-  for (const QString& family : QFontDatabase::families()) FFonts->Add(family.toStdString());
-  FFonts->Add("Default");
+  for (const std::string& name : UserFontFamilies(families)) FFonts->Add(name);
   FFonts->EndUpdate();
 }
 
