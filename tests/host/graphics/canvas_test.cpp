@@ -328,7 +328,9 @@ TEST(CanvasFill, WideInsideFramePenFillsTheBoxExactly) {
       for (int x = 0; x < 14; ++x) {
         const bool inBox = x >= 2 && x < 12 && y >= 2 && y < 12;
         const bool inPen = inBox && (x < 2 + width || x >= 12 - width || y < 2 + width || y >= 12 - width);
-        const TColor expected = !inBox ? clWhite : inPen ? clRed : clBlue;
+        // The joins are round: from width 3 the box's very corners stay free.
+        const bool corner = (x == 2 || x == 11) && (y == 2 || y == 11);
+        const TColor expected = !inBox || (corner && width >= 3) ? clWhite : inPen ? clRed : clBlue;
         ASSERT_EQ(c->Pixels(x, y), expected) << "width " << width << " at " << x << "," << y;
       }
   }
