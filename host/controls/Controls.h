@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/controls/Messages.h"
 #include "host/graphics/Canvas.h"
 #include "host/graphics/GraphicsObjects.h"

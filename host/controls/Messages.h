@@ -28,7 +28,7 @@
 
 #include <cstdint>
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

@@ -9,7 +9,7 @@
 #include "host/widgets/Dialogs.h"
 #include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/StdCtrls.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/widgets/ComCtrls.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/WidgetStylePrivate.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/graphics/LargeBuffer.h"
-#include "host/graphics/Types.h"
+#include "host/classes/LargeBuffer.h"
+#include "host/classes/Types.h"
 
 class EStreamError : public Exception {
  public:

@@ -1,4 +1,4 @@
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 
 #include <QString>
 #include <algorithm>

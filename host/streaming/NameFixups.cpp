@@ -1,4 +1,4 @@
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 
 #include <algorithm>
 #include <cctype>
