@@ -132,6 +132,15 @@ constexpr UINT WM_KVREFRESH = WM_USER + 1111;
 
 // --- the toolkit's notifications ---
 
+// Notification codes that native controls send in the high word of WM_COMMAND's
+// WParam (reflected to the control itself as CN_COMMAND).
+enum : Word {
+  BN_CLICKED = 0,
+  EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400,
+  CBN_SELCHANGE = 1, CBN_DBLCLK = 2, CBN_EDITCHANGE = 5, CBN_DROPDOWN = 7, CBN_CLOSEUP = 8,
+  LBN_SELCHANGE = 1, LBN_DBLCLK = 2,
+};
+
 constexpr UINT CM_BASE = 0xB000;
 enum : UINT {
   CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_GOTFOCUS = CM_BASE + 2,

@@ -13,7 +13,6 @@
 // four sides of its box however flat it is. The test depends only on the distance of a
 // pixel from the centre, so the figure is mirror-symmetric in both axes. A rounded
 // rectangle is the same figure cut apart at its middle and stretched to the box.
-#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -371,8 +370,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
   if (scope.Recording()) {
-    scope.State().Path.addEllipse(
-        QRectF(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1));
+    scope.State().Path.AddEllipse(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1);
     return;
   }
   if (!scope.Ok()) return;
@@ -387,8 +385,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
   y3 = std::abs(y3);
   TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
   if (scope.Recording()) {
-    scope.State().Path.addRoundedRect(
-        QRectF(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1), x3 / 2.0, y3 / 2.0);
+    scope.State().Path.AddRoundedRect(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1, x3 / 2.0, y3 / 2.0);
     return;
   }
   if (!scope.Ok()) return;
@@ -404,10 +401,10 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   for (const TPoint& p : points) surfacePoints.push_back(ToSurface(*this, p.X, p.Y));
   if (scope.Recording()) {
     auto& path = scope.State().Path;
-    path.moveTo(surfacePoints[0].X, surfacePoints[0].Y);
+    path.MoveTo(surfacePoints[0].X, surfacePoints[0].Y);
     for (std::size_t i = 1; i < surfacePoints.size(); ++i)
-      path.lineTo(surfacePoints[i].X, surfacePoints[i].Y);
-    path.closeSubpath();
+      path.LineTo(surfacePoints[i].X, surfacePoints[i].Y);
+    path.CloseSubpath();
     return;
   }
   if (!scope.Ok()) return;

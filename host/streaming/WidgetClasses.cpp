@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "host/streaming/ClassRegistry.h"
+#include "host/classes/StringUtils.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
 #include "host/widgets/ExtCtrls.h"
@@ -14,11 +15,6 @@
 
 namespace {
 
-bool SameName(const String& a, const String& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
 const std::vector<String> kBevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
@@ -35,7 +31,7 @@ TPropertyInfo ComponentReference(const String& name, C* (T::*getter)() const, vo
   p.Set = [name, setter](TObject* o, const TFormValue& v, TReadContext& context) {
     if (v.Kind != TFormValue::vkIdent) PropertyValueError(name, v, "a component name");
     T* self = static_cast<T*>(o);
-    if (SameName(v.Text, "nil")) {
+    if (SameText(v.Text, "nil")) {
       (self->*setter)(nullptr);
       return;
     }
@@ -83,30 +79,30 @@ void RequireCollection(const String& name, const TFormValue& v) {
 void ReadBand(TCoolBand* band, const TFormValue::TItem& item) {
   for (const TFormProperty& p : item.Properties) {
     const String& n = p.Name;
-    if (SameName(n, "Control")) {
+    if (SameText(n, "Control")) {
       if (p.Value.Kind != TFormValue::vkIdent) PropertyValueError(n, p.Value, "a component name");
-      band->SetControlName(SameName(p.Value.Text, "nil") ? String() : p.Value.Text);
-    } else if (SameName(n, "ImageIndex")) {
+      band->SetControlName(SameText(p.Value.Text, "nil") ? String() : p.Value.Text);
+    } else if (SameText(n, "ImageIndex")) {
       band->SetImageIndex(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "MinHeight")) {
+    } else if (SameText(n, "MinHeight")) {
       band->SetMinHeight(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "MinWidth")) {
+    } else if (SameText(n, "MinWidth")) {
       band->SetMinWidth(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "Width")) {
+    } else if (SameText(n, "Width")) {
       band->SetWidth(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "Break")) {
+    } else if (SameText(n, "Break")) {
       band->SetBreak(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "FixedSize")) {
+    } else if (SameText(n, "FixedSize")) {
       band->SetFixedSize(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "HorizontalOnly")) {
+    } else if (SameText(n, "HorizontalOnly")) {
       band->SetHorizontalOnly(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "Text")) {
+    } else if (SameText(n, "Text")) {
       band->SetText(StoredString(n, p.Value));
-    } else if (SameName(n, "Visible")) {
+    } else if (SameText(n, "Visible")) {
       band->SetVisible(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "Color")) {
+    } else if (SameText(n, "Color")) {
       band->SetColor(StoredColor(n, p.Value));
-    } else if (SameName(n, "ParentColor")) {
+    } else if (SameText(n, "ParentColor")) {
       band->SetParentColor(StoredBoolean(n, p.Value));
     } else {
       UnknownItemProperty("TCoolBand", p);
@@ -161,15 +157,15 @@ const std::vector<String> kPanelBevelNames = {"pbNone", "pbLowered", "pbRaised"}
 void ReadPanel(TStatusPanel* panel, const TFormValue::TItem& item) {
   for (const TFormProperty& p : item.Properties) {
     const String& n = p.Name;
-    if (SameName(n, "Text"))
+    if (SameText(n, "Text"))
       panel->SetText(StoredString(n, p.Value));
-    else if (SameName(n, "Width"))
+    else if (SameText(n, "Width"))
       panel->SetWidth(int(StoredInteger(n, p.Value)));
-    else if (SameName(n, "Style"))
+    else if (SameText(n, "Style"))
       panel->SetStyle(TStatusPanelStyle(StoredEnum(n, p.Value, kPanelStyleNames)));
-    else if (SameName(n, "Bevel"))
+    else if (SameText(n, "Bevel"))
       panel->SetBevel(TStatusPanelBevel(StoredEnum(n, p.Value, kPanelBevelNames)));
-    else if (SameName(n, "Alignment"))
+    else if (SameText(n, "Alignment"))
       panel->SetAlignment(TAlignment(StoredEnum(n, p.Value, kAlignmentNames)));
     else
       UnknownItemProperty("TStatusPanel", p);
