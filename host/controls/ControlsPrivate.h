@@ -25,6 +25,8 @@ class TControlWindowClient : public platform::TWindowClient {
   void WindowFocusIn() override;
   bool WindowClose() override;
   std::intptr_t WindowMessage(UINT msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+  void WindowDrawItem(const platform::TOwnerDrawItem& item) override;
+  int WindowMeasureItem(int index, int defaultHeight) override;
 
  private:
   TWinControl* FControl;

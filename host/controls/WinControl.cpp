@@ -314,7 +314,11 @@ void TWinControl::UpdateShowing() {
   const bool show =
       FVisible && (FParent != nullptr ? FParent->FShowing : dynamic_cast<TCustomForm*>(this) != nullptr);
   if (show) {
-    if (!HandleAllocated()) CreateHandle();
+    if (!HandleAllocated()) {
+      CreateHandle();
+      // A window made again for a control that is showing (RecreateWnd) shows at once.
+      if (FShowing && HandleAllocated()) FPrivate->Window->SetVisible(true);
+    }
     const bool changed = !FShowing;
     FShowing = true;
     for (std::size_t i = 0; i < FWinControls.size(); ++i) FWinControls[i]->UpdateShowing();

@@ -265,6 +265,45 @@ std::intptr_t TControlWindowClient::WindowMessage(UINT msg, std::uintptr_t wPara
   return result;
 }
 
+namespace {
+
+// A canvas on pixels that the platform lends for one paint.
+class TLentPixelsCanvas : public TCanvas {
+ public:
+  explicit TLentPixelsCanvas(const platform::TPixels& p) : FSurface{p.Bits, p.Width, p.Height, p.Stride} {}
+
+ protected:
+  TSurface* AcquireSurface() override { return FSurface.Bits != nullptr ? &FSurface : nullptr; }
+
+ private:
+  TSurface FSurface;
+};
+
+}  // namespace
+
+void TControlWindowClient::WindowDrawItem(const platform::TOwnerDrawItem& item) {
+  GuardHostCall(FControl, [&] {
+    TLentPixelsCanvas canvas(item.Target);
+    canvas.SetFont(FControl->Font());
+    TDrawItemStruct data;
+    data.itemID = UINT(item.Index);
+    data.itemState = (item.Selected ? ODS_SELECTED : 0u) | (item.Focused ? ODS_FOCUS : 0u) |
+                     (item.Disabled ? ODS_DISABLED : 0u);
+    data.hwndItem = FControl;
+    data.hDC = &canvas;
+    data.rcItem = item.Rect;
+    FControl->Perform(CN_DRAWITEM, 0, LPARAM(&data));
+  });
+}
+
+int TControlWindowClient::WindowMeasureItem(int index, int defaultHeight) {
+  TMeasureItemStruct data;
+  data.itemID = UINT(index);
+  data.itemHeight = UINT(std::max(0, defaultHeight));
+  GuardHostCall(FControl, [&] { FControl->Perform(CN_MEASUREITEM, 0, LPARAM(&data)); });
+  return int(data.itemHeight);
+}
+
 // --- posted messages ---
 
 // Posted messages wait in the platform's queue; a target that is gone by then is skipped.

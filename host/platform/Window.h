@@ -79,6 +79,17 @@ enum class TNativeValue : Byte {
   Position,
 };
 
+// An item of an owner-drawn native control (list and combo box items) to paint on
+// `Target`, the pixels under the item, with the item at `Rect` in them.
+struct TOwnerDrawItem {
+  int Index = -1;
+  bool Selected = false;
+  bool Focused = false;
+  bool Disabled = false;
+  TRect Rect;
+  TPixels Target;
+};
+
 // The toolkit side of a window.
 class TWindowClient {
  public:
@@ -98,6 +109,10 @@ class TWindowClient {
   // A message of the toolkit that a native control sends (CN_COMMAND with its
   // notification code, CN_DRAWITEM ...); returns the message's result.
   virtual std::intptr_t WindowMessage(UINT msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+  // An owner-drawn item: painted by the toolkit (CN_DRAWITEM with a canvas on the
+  // item's pixels), measured by it (CN_MEASUREITEM; returns the item's height).
+  virtual void WindowDrawItem(const TOwnerDrawItem& item) = 0;
+  virtual int WindowMeasureItem(int index, int defaultHeight) = 0;
 };
 
 class TWindow {

@@ -276,6 +276,12 @@ const bool registered = [] {
       .Event("OnMouseLeave", &TCustomLabel::OnMouseLeave);
   TClassBuilder<TLabel>("TLabel", "TCustomLabel");
 
+  TClassBuilder<TButton>("TButton", "TWinControl")
+      .Property<bool>("Default", &TButton::Default, &TButton::SetDefault, false)
+      .Property<bool>("Cancel", &TButton::Cancel, &TButton::SetCancel, false)
+      .Property<int>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, mrNone)
+      .Property<bool>("TabStop", &TButton::TabStop, &TButton::SetTabStop, true);
+
   TClassBuilder<TCustomImageList>("TCustomImageList", "TComponent")
       .Property<int>("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth, 16)
       .Property<int>("Height", &TCustomImageList::Height, &TCustomImageList::SetHeight, 16)
