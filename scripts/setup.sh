@@ -11,7 +11,7 @@ TOLVEX_PACKAGES=(
   qt6-base-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-blankenburg
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick libx11-dev libxfixes-dev
 )
 
 missing_packages() {

@@ -1,38 +1,11 @@
 #include "components/Panel3D/Panel3D.h"
 
-// --- TTextStrings ---
-
-void TTextStrings::InvalidatePanel() {
-  if (FPanel != nullptr) FPanel->Invalidate();
-}
-
-int TTextStrings::Add(const String& value) {
-  const int index = TStringList::Add(value);
-  InvalidatePanel();
-  return index;
-}
-
-void TTextStrings::Insert(int index, const String& value) {
-  TStringList::Insert(index, value);
-  InvalidatePanel();
-}
-
-void TTextStrings::Delete(int index) {
-  TStringList::Delete(index);
-  InvalidatePanel();
-}
-
-void TTextStrings::Clear() {
-  TStringList::Clear();
-  InvalidatePanel();
-}
-
 // --- TPanel3D ---
 
 TPanel3D::TPanel3D(TComponent* AOwner)
     : TCustomPanel(AOwner),
       FPicture(std::make_unique<TPicture>()),
-      FText(std::make_unique<TTextStrings>(this)) {
+      FText(std::make_unique<TTextStrings>(this, TTextStrings::rpDeferred)) {
   // The plain panel set, without the parent-background flag: the panel paints all of
   // its area itself.
   SetControlStyle(csAcceptsControls | csCaptureMouse | csClickEvents | csSetCaption | csOpaque |

@@ -10,25 +10,7 @@
 #include "host/graphics/Picture.h"
 #include "host/widgets/ExtCtrls.h"
 #include "text/TextEffects.h"
-
-class TPanel3D;
-
-// The panel's text lines: a string list that repaints its panel after every add,
-// insert, delete and clear. Replacing a line in place (Put) does not repaint.
-class TTextStrings : public TStringList {
- public:
-  explicit TTextStrings(TPanel3D* panel) : FPanel(panel) {}
-  TPanel3D* Panel() const { return FPanel; }
-
-  int Add(const String& value) override;
-  void Insert(int index, const String& value) override;
-  void Delete(int index) override;
-  void Clear() override;
-
- private:
-  void InvalidatePanel();
-  TPanel3D* FPanel;
-};
+#include "text/TextStrings.h"
 
 class TPanel3D : public TCustomPanel {
  public:

@@ -6,11 +6,9 @@
 
 #include <string>
 
+#include "host/classes/CodePoints.h"
 #include "host/classes/Types.h"
 
-std::u32string Utf8ToCodePoints(const String& text);
-String CodePointsToUtf8(const std::u32string& text);
-String CodePointToUtf8(char32_t ch);
 std::u16string Utf8ToUtf16(const String& text);
 
 // Simple case mapping of one code point (any script).

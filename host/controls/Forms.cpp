@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/controls/ControlsPrivate.h"
+#include "host/controls/FontFamilies.h"
 #include "host/platform/Application.h"
 
 TApplication* Application = new TApplication(nullptr);
@@ -477,11 +478,8 @@ TStrings* TScreen::Fonts() {
 
 void TScreen::ResetFonts() {
   FFonts = std::make_unique<TStringList>();
-  FFonts->SetSorted(true);
-  FFonts->SetDuplicates(dupIgnore);
   FFonts->BeginUpdate();
-  for (const String& family : platform::FontFamilies()) FFonts->Add(family);
-  FFonts->Add("Default");
+  for (const std::string& name : UserFontFamilies(platform::FontFamilies())) FFonts->Add(name);
   FFonts->EndUpdate();
 }
 

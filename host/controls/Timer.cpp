@@ -27,6 +27,9 @@ void TTimer::UpdateTimer() {
   FTimer->Start(int(FInterval));
 }
 
+// The handler may free this timer, as a handler may free the component whose event it
+// is: it runs from a copy, which keeps its closure alive to the end of the call, and
+// nothing of the timer is touched after it (the platform timer itself goes later).
 void TTimer::Timer() {
-  if (OnTimer) OnTimer(this);
+  if (const TNotifyEvent handler = OnTimer) handler(this);
 }

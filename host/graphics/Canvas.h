@@ -27,13 +27,15 @@ struct TSurface {
 };
 
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+enum : int { ALTERNATE = 1, WINDING = 2 };  // polygon fill modes
 
 using TCopyMode = DWORD;
 enum : DWORD {
   SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6,
   SRCINVERT = 0x00660046, SRCERASE = 0x00440328, NOTSRCCOPY = 0x00330008,
   NOTSRCERASE = 0x001100A6, MERGEPAINT = 0x00BB0226, DSTINVERT = 0x00550009,
-  BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062, PATCOPY = 0x00F00021
+  BLACKNESS = 0x00000042, WHITENESS = 0x00FF0062, PATCOPY = 0x00F00021,
+  MERGECOPY = 0x00C000CA, PATPAINT = 0x00FB0A09, PATINVERT = 0x005A0049
 };
 constexpr TCopyMode cmSrcCopy = SRCCOPY, cmSrcPaint = SRCPAINT, cmSrcAnd = SRCAND,
                     cmSrcInvert = SRCINVERT, cmBlackness = BLACKNESS,
@@ -144,6 +146,11 @@ class TCanvas : public TPersistent {
 
 int SetBkMode(HDC dc, int mode);  // returns the previous mode
 int GetBkMode(HDC dc);
+// How Polygon decides what is inside: ALTERNATE (an odd number of crossings, the start
+// state) or WINDING (a non-zero winding number). Returns the previous mode, 0 for a mode
+// it does not know.
+int SetPolyFillMode(HDC dc, int mode);
+int GetPolyFillMode(HDC dc);
 TColor SetBkColor(HDC dc, TColor color);
 TColor SetTextColor(HDC dc, TColor color);  // until the canvas font changes
 TColor GetTextColor(HDC dc);

@@ -26,13 +26,17 @@ inline std::uint32_t Raster(DWORD rop, std::uint32_t src, std::uint32_t dst, std
     case BLACKNESS: r = 0; break;
     case WHITENESS: r = ~0u; break;
     case PATCOPY: r = pat; break;
+    case MERGECOPY: r = src & pat; break;
+    case PATPAINT: r = pat | ~src | dst; break;
+    case PATINVERT: r = pat ^ dst; break;
     default: r = src; break;
   }
   return (r & kRgbMask) | kOpaque;
 }
 
 bool UsesSource(DWORD rop) {
-  return rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS && rop != PATCOPY;
+  return rop != DSTINVERT && rop != BLACKNESS && rop != WHITENESS && rop != PATCOPY &&
+         rop != PATINVERT;
 }
 
 // Source coordinate of destination step i when n destination pixels show m source

@@ -6,6 +6,7 @@
 
 #include "host/streaming/ClassRegistry.h"
 #include "host/classes/StringUtils.h"
+#include "host/streaming/ComponentReference.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
 #include "host/widgets/ExtCtrls.h"
@@ -21,39 +22,6 @@ const std::vector<String> kBevelNames = {"bvNone", "bvLowered", "bvRaised", "bvS
 const std::vector<String> kBorderStyleNames = {"bsNone", "bsSingle"};
 const std::vector<String> kEdgeBorderNames = {"ebLeft", "ebTop", "ebRight", "ebBottom"};
 const std::vector<String> kEdgeStyleNames = {"esNone", "esRaised", "esLowered"};
-
-// A property naming another component of the form. The named component may come later
-// in the description; then the reference is resolved in the referring one's Loaded.
-template <class T, class C>
-TPropertyInfo ComponentReference(const String& name, C* (T::*getter)() const, void (T::*setter)(C*)) {
-  TPropertyInfo p;
-  p.Name = name;
-  p.Set = [name, setter](TObject* o, const TFormValue& v, TReadContext& context) {
-    if (v.Kind != TFormValue::vkIdent) PropertyValueError(name, v, "a component name");
-    T* self = static_cast<T*>(o);
-    if (SameText(v.Text, "nil")) {
-      (self->*setter)(nullptr);
-      return;
-    }
-    TComponent* found = context.Root != nullptr ? context.Root->FindComponent(v.Text) : nullptr;
-    if (found == nullptr) found = FindSibling(self, v.Text);
-    if (auto* c = dynamic_cast<C*>(found)) {
-      (self->*setter)(c);
-      return;
-    }
-    if (found != nullptr) throw EFormError("'" + v.Text + "' does not fit property " + name);
-    const String target = v.Text;
-    AddNameFixup(self, [target, setter](TComponent* instance) {
-      if (auto* c = dynamic_cast<C*>(FindSibling(instance, target))) (static_cast<T*>(instance)->*setter)(c);
-    });
-  };
-  p.Get = [getter](TObject* o) -> std::optional<TFormValue> {
-    C* c = (static_cast<T*>(o)->*getter)();
-    if (c == nullptr) return std::nullopt;
-    return TFormValue::OfIdent(c->Name());
-  };
-  return p;
-}
 
 TFormValue Collection(std::vector<std::vector<TFormProperty>> items) {
   TFormValue v;

@@ -1,12 +1,13 @@
 #include "host/graphics/CanvasPrivate.h"
 #include "host/widgets/WidgetStylePrivate.h"
 
-void PaintStyleFace(TCanvas* canvas, platform::TStyleFace face, const TRect& r, unsigned state) {
+void PaintStyleFace(TCanvas* canvas, platform::TStyleFace face, const TRect& r, unsigned state,
+                    const platform::TFaceRange& range) {
   if (canvas == nullptr) return;
   TDrawScope scope(*canvas, 0);
   if (!scope.Ok()) return;
   const TSurface& s = scope.Surface();
-  platform::DrawStyleFace({s.Bits, s.Width, s.Height, s.Stride}, scope.Clip(), scope.Origin(), face, r, state);
+  platform::DrawStyleFace({s.Bits, s.Width, s.Height, s.Stride}, scope.Clip(), scope.Origin(), face, r, state, range);
 }
 
 #include "host/widgets/ComCtrls.h"

@@ -8,7 +8,8 @@
 
 // Draws `face` in `r` (canvas coordinates) inside the canvas's clip; nothing when the
 // canvas has no surface. `state` holds platform::TFaceState flags.
-void PaintStyleFace(TCanvas* canvas, platform::TStyleFace face, const TRect& r, unsigned state);
+void PaintStyleFace(TCanvas* canvas, platform::TStyleFace face, const TRect& r, unsigned state,
+                    const platform::TFaceRange& range = {});
 
 // --- edges of toolbars and cool bars ---
 

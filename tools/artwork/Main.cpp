@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     AddToolbarArtwork(artwork);
     AddButtonArtwork(artwork);
     AddTranButtonArtwork(artwork);
+    AddCursorArtwork(artwork);
+    AddPanelArtwork(artwork);
     int written = 0;
     for (const TArtwork& item : artwork) {
       if (!Wanted(item, names)) continue;

@@ -1,0 +1,139 @@
+// The cursors that the X server shows over controls of a real window: the pointer is
+// moved onto a panel with a custom cursor, and the server's own picture of the cursor
+// (read through the XFixes extension) must be the composed cursor, pixel for pixel,
+// with its hot spot. Runs on the display that with_xvfb.sh starts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ServerCursor.h"
+#include "components/KVCursors/KVCursors.h"
+#include "host/controls/Forms.h"
+#include "host/graphics/Resources.h"
+#include "host/testing/Headless.h"
+#include "host/testing/Input.h"
+#include "host/widgets/ExtCtrls.h"
+
+namespace {
+
+void RegisterOverlays() {
+  static std::map<String, std::vector<char>> bytes;
+  for (const char* name : {"BLATT_1", "BLATT_1_P", "BLATT_2", "BLATT_2_P"}) {
+    std::ifstream file(String(TOLVEX_SOURCE_DIR) + "/app/resources/" + name + ".bmp", std::ios::binary);
+    bytes[name].assign(std::istreambuf_iterator<char>(file), {});
+    RegisterResourceData(name, bytes[name].data(), bytes[name].size());
+  }
+}
+
+// How many pixels of the server's cursor differ from `cursor`'s pictures: opaque
+// pixels must carry the colour at full alpha, see-through ones alpha 0.
+int Differences(const TServerCursorImage& image, HCURSOR cursor) {
+  TIconInfo info;
+  if (!GetIconInfo(cursor, info)) return -1;
+  const std::unique_ptr<TBitmap> color(info.hbmColor), mask(info.hbmMask);
+  if (image.Width != color->Width() || image.Height != color->Height()) return -1;
+  int differences = 0;
+  for (int y = 0; y < color->Height(); ++y)
+    for (int x = 0; x < color->Width(); ++x) {
+      const std::uint32_t argb = image.Pixels[std::size_t(y) * std::size_t(image.Width) + std::size_t(x)];
+      const TColor c = color->PixelColor(x, y);
+      const std::uint32_t expected = mask->PixelColor(x, y) == clBlack
+                                         ? 0xFF000000u | (std::uint32_t(GetRValue(std::uint32_t(c))) << 16) |
+                                               (std::uint32_t(GetGValue(std::uint32_t(c))) << 8) |
+                                               GetBValue(std::uint32_t(c))
+                                         : 0u;
+      if (argb != expected) ++differences;
+    }
+  return differences;
+}
+
+class CursorOnTheServer : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { FConnected = OpenServerDisplay(); }
+  static void TearDownTestSuite() { CloseServerDisplay(); }
+  void SetUp() override {
+    if (!FConnected) GTEST_SKIP() << "no X display with the XFixes extension";
+    RegisterOverlays();
+  }
+
+  // The top-level Qt window of `form`, found by its title.
+  static QWidget* WindowOf(TCustomForm& form) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromStdString(form.Caption())) return w;
+    return nullptr;
+  }
+
+  // Waits until the server shows a cursor that `matches`.
+  template <class F>
+  static bool WaitFor(F matches) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+      Input::ProcessPendingEvents();
+      const std::optional<TServerCursorImage> shown = ServerCursor();
+      if (shown && matches(*shown)) return true;
+    }
+    return false;
+  }
+
+  static bool FConnected;
+};
+
+bool CursorOnTheServer::FConnected = false;
+
+TEST_F(CursorOnTheServer, PanelShowsTheComposedCursors) {
+  TForm form(nullptr);
+  form.SetCaption("Cursor test window");
+  form.SetBounds(40, 40, 300, 200);
+  TKVCursors cursors(&form);
+  auto* panel = new TPanel(&form);
+  panel->SetBounds(20, 20, 200, 120);
+  panel->SetParent(&form);
+  form.Show();
+  QWidget* window = nullptr;
+  ASSERT_TRUE(WaitFor([&](const TServerCursorImage&) { return (window = WindowOf(form)) != nullptr; }));
+  QElapsedTimer mapped;
+  mapped.start();
+  while (!window->testAttribute(Qt::WA_Mapped) && mapped.elapsed() < 5000) Input::ProcessPendingEvents();
+  ASSERT_TRUE(window->testAttribute(Qt::WA_Mapped));
+
+  struct TCase {
+    int Cursor;
+    TPoint Hot;
+  };
+  const TCase cases[] = {{3, {1, 1}}, {5, {15, 15}}, {1, {1, 1}}};
+  int step = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Cursor);
+    panel->SetCursor(c.Cursor);
+    // A move within the panel, to a new point each time, so that the server sends motion.
+    QCursor::setPos(window->mapToGlobal(QPoint(60 + 10 * step++, 60)));
+    int last = -1;
+    const bool shown = WaitFor([&](const TServerCursorImage& image) {
+      last = Differences(image, Screen->Cursors(c.Cursor));
+      return last == 0 && image.HotX == c.Hot.X && image.HotY == c.Hot.Y;
+    });
+    EXPECT_TRUE(shown) << "the server's cursor differs in " << last << " pixels";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    std::cout << "skipped: no DISPLAY (run through with_xvfb.sh)\n";
+    return 77;
+  }
+  InitializeHeadlessHost();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
