@@ -141,9 +141,6 @@ std::span<const int> DashPattern(TPenStyle style) {
   }
 }
 
-namespace {
-
-// Whether step `phase` of a dash pattern is drawn with the pen (else it is a gap).
 bool DashOn(std::span<const int> pattern, int phase) {
   int total = 0;
   for (int n : pattern) total += n;
@@ -154,8 +151,6 @@ bool DashOn(std::span<const int> pattern, int phase) {
   }
   return true;
 }
-
-}  // namespace
 
 void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase) {
   TCanvas& canvas = scope.Canvas();
