@@ -186,21 +186,11 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const std::uint32_t penPixel = ColorToPixel(canvas.Pen()->Color());
   const bool opaqueGaps = canvas.BkMode() == OPAQUE;
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
-  int period = 0;
-  for (int n : pattern) period += n;
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
   const std::vector<TPoint> walk = OutlineWalk(figure);
   for (std::size_t i = 0; i < walk.size(); ++i) {
-    int phase = int(i % std::size_t(period));
-    bool on = true;
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-      if (phase < pattern[k]) {
-        on = k % 2 == 0;
-        break;
-      }
-      phase -= pattern[k];
-    }
+    const bool on = DashOn(pattern, int(i));
     const TPoint p = walk[i];
     if (on)
       PenPixel(s, clip, p.X, p.Y, penPixel, mode);
