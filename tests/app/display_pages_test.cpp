@@ -6,8 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
-#include "app/Main_U.h"
+#include "ShowcaseTestSupport.h"
 #include "components/KVStatusBar/KVStatusBar.h"
 #include "components/Label3D/Label3D.h"
 #include "host/testing/Input.h"
@@ -16,31 +17,12 @@
 
 namespace {
 
-class DisplayPagesTest : public ::testing::Test {
+class DisplayPagesTest : public ShowcaseWindowTest {
  protected:
-  void SetUp() override {
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
-  }
-  void TearDown() override { Form.reset(); }
-
-  void ClickToolButton(int number) {
-    TToolButton* button = Form->ToolButton(number);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
   void ClickTab(TPageControl* pages, int index) {
     const TRect r = pages->TabRect(index);
     Input::Click(pages, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     Input::ProcessPendingEvents();
-  }
-  template <class T>
-  T* Find(const String& name) const {
-    T* component = dynamic_cast<T*>(Form->FindComponent(name));
-    EXPECT_NE(component, nullptr) << name;
-    return component;
   }
   static TColor PixelOf(TWinControl* control, int x, int y) {
     HDC dc = GetDC(control);
@@ -48,8 +30,6 @@ class DisplayPagesTest : public ::testing::Test {
     ReleaseDC(control, dc);
     return c;
   }
-
-  std::unique_ptr<TA_Form> Form;
 };
 
 // --- the label page ---
@@ -82,6 +62,33 @@ TEST_F(DisplayPagesTest, LabelPageShowsItsTextTabFirstAndSwitchesTabs) {
     EXPECT_TRUE(panel->PictureDock()) << name;
   }
   EXPECT_FALSE(Find<TPanel3D>("P_Label3D_P")->PictureFullRepaint());
+}
+
+// Every label of both tabs shows its text once its tab comes to the front: black or
+// red glyph pixels inside its bounds.
+TEST_F(DisplayPagesTest, EveryLabelShowsItsTextOnItsTab) {
+  ClickToolButton(9);
+  auto* pages = Find<TPageControl>("PC_Label3D");
+  auto inked = [&](TPanel3D* panel, TLabel3D* label) {
+    HDC dc = GetDC(panel);
+    int ink = 0;
+    for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+      for (int x = label->Left(); x < label->Left() + label->Width(); ++x) {
+        const TColor c = dc->Pixels(x, y);
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        ink += g < 60 && b < 60 && (r < 60 || r > 180);
+      }
+    ReleaseDC(panel, dc);
+    return ink;
+  };
+  for (auto [tab, first, panelName] : {std::tuple{0, 1, "P_Label3D_C"}, std::tuple{1, 19, "P_Label3D_P"}}) {
+    ClickTab(pages, tab);
+    auto* panel = Find<TPanel3D>(panelName);
+    for (int n = first; n < first + 18; ++n) {
+      auto* label = Find<TLabel3D>("Label3D" + std::to_string(n));
+      EXPECT_GT(inked(panel, label), 20) << label->Name();
+    }
+  }
 }
 
 // Rows and columns of the two label tabs as the page tables give them.
