@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/controls/Controls.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Picture.h"
