@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
+#include "host/platform/Window.h"
+
 TTrackBar::TTrackBar(TComponent* AOwner) : TWinControl(AOwner) {
+  // The native control moves its thumb itself; the toolkit hears of it by notification.
+  FControlStyle = csCaptureMouse | csDoubleClicks;
   FWidth = 150;
   FHeight = 45;
   SetTabStop(true);
 }
 
 BEGIN_MESSAGE_MAP(TTrackBar, TWinControl)
-  MESSAGE_HANDLER(CN_HSCROLL, TMessage, CNHScroll)
-  MESSAGE_HANDLER(CN_VSCROLL, TMessage, CNHScroll)
+  MESSAGE_HANDLER(CN_HSCROLL, TMessage, CNScroll)
+  MESSAGE_HANDLER(CN_VSCROLL, TMessage, CNScroll)
+  MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
 END_MESSAGE_MAP
 
 void TTrackBar::SetRange(int min, int max) {
@@ -97,13 +102,37 @@ void TTrackBar::Changed() {
   if (OnChange) OnChange(this);
 }
 
-void TTrackBar::CreateParams(TCreateParams& Params) { TWinControl::CreateParams(Params); }
-
-void TTrackBar::CreateWnd() {
-  TWinControl::CreateWnd();
+void TTrackBar::CreateWindowHandle(const TCreateParams&) {
+  CreatePlatformWindow(platform::TWindowKind::TrackBar);
   UpdateNative();
 }
 
-void TTrackBar::CNHScroll(TMessage&) {}
+void TTrackBar::CNScroll(TMessage&) {
+  if (!HandleAllocated()) return;
+  const int position = std::clamp(PlatformWindow()->Value(platform::TNativeValue::Position), FMin, FMax);
+  if (position == FPosition) return;
+  FPosition = position;
+  Changed();
+}
 
-void TTrackBar::UpdateNative() {}
+// The arrow keys move the thumb instead of the focus.
+void TTrackBar::WMGetDlgCode(TMessageView& Message) { Message.Result = DLGC_WANTARROWS; }
+
+void TTrackBar::UpdateNative() {
+  if (!HandleAllocated()) return;
+  using platform::TNativeValue;
+  platform::TWindow* window = PlatformWindow();
+  const bool ticks = FTickStyle == tsAuto;
+  const std::pair<TNativeValue, int> values[] = {
+      {TNativeValue::Vertical, FOrientation == trVertical},
+      {TNativeValue::Min, FMin},
+      {TNativeValue::Max, FMax},
+      {TNativeValue::Position, FPosition},
+      {TNativeValue::Frequency, ticks ? FFrequency : 0},
+      {TNativeValue::TickMarks, FTickMarks},
+      {TNativeValue::LineSize, FLineSize},
+      {TNativeValue::PageSize, FPageSize},
+      {TNativeValue::ThumbLength, FSliderVisible ? FThumbLength : 0},
+  };
+  for (const auto& [which, value] : values) window->SetValue(which, value);
+}

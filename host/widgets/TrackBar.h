@@ -45,14 +45,16 @@ class TTrackBar : public TWinControl {
 
  protected:
   virtual void Changed();
-  void CreateParams(TCreateParams& Params) override;
-  void CreateWnd() override;
-  void CNHScroll(TMessage& Message);
+  void CreateWindowHandle(const TCreateParams& Params) override;
+  // A move by the user, from the native control: takes its position.
+  void CNScroll(TMessage& Message);
+  void WMGetDlgCode(TMessageView& Message);
   DECLARE_MESSAGE_MAP
 
  private:
   // Keeps Min <= Max and the position inside, and tells the native control.
   void SetRange(int min, int max);
+  // Hands every value to the native control, once it exists.
   void UpdateNative();
 
   int FMin = 0;

@@ -122,6 +122,13 @@ TEST_P(ProgressPagesTest, EveryBarFollowsTheTrackBarAndTheGroups) {
   EXPECT_EQ(bar->Caption(), "  BarStyle  ");
   EXPECT_EQ(Looks(), All(50, sbsLowered, sbsLowered)) << "the groups' first choice applies at start";
 
+  // The user moves the track bar: every bar follows each step.
+  track->SetFocus();
+  for (int step = 1; step <= 3; ++step) {
+    Input::PressKey(VK_RIGHT);
+    Input::ProcessPendingEvents();
+    EXPECT_EQ(Looks(), All(50 + step, sbsLowered, sbsLowered)) << step;
+  }
   track->SetPosition(73);
   EXPECT_EQ(Looks(), All(73, sbsLowered, sbsLowered));
   ClickItem(bar, 3);  // "sbsSingle"
@@ -130,7 +137,9 @@ TEST_P(ProgressPagesTest, EveryBarFollowsTheTrackBarAndTheGroups) {
   EXPECT_EQ(Looks(), All(73, sbsNone, sbsSingle));
   ClickItem(border, 2);  // "sbsRaised"
   EXPECT_EQ(Looks(), All(73, sbsRaised, sbsSingle));
-  track->SetPosition(0);
+  track->SetFocus();
+  Input::PressKey(VK_HOME);
+  Input::ProcessPendingEvents();
   EXPECT_EQ(Looks(), All(0, sbsRaised, sbsSingle));
 }
 

@@ -91,4 +91,52 @@ TEST_F(TrackBarTest, DescriptionSetsRangeTicksAndThumb) {
   EXPECT_EQ(changes, 0);
 }
 
+// The user moves the native slider with the keys; each move raises OnChange once with
+// the new position. A vertical bar has Min at the top, so Down moves toward Max.
+TEST_F(TrackBarTest, KeysMoveTheNativeSlider) {
+  for (const TTrackBarOrientation orientation : {trHorizontal, trVertical}) {
+    SCOPED_TRACE(orientation == trHorizontal ? "horizontal" : "vertical");
+    TTrackBar* bar = NewTrackBar();
+    bar->SetOrientation(orientation);
+    bar->SetMax(100);
+    bar->SetPosition(50);
+    bar->SetFocus();
+    Input::ProcessPendingEvents();
+    const Word more = orientation == trHorizontal ? VK_RIGHT : VK_DOWN;
+    const Word less = orientation == trHorizontal ? VK_LEFT : VK_UP;
+    struct TKey {
+      Word Key;
+      int Position;
+    };
+    const TKey keys[] = {{more, 51}, {more, 52}, {less, 51}, {VK_END, 100}, {VK_HOME, 0}};
+    Changes.clear();
+    std::vector<int> expected;
+    for (const TKey& key : keys) {
+      Input::PressKey(key.Key);
+      Input::ProcessPendingEvents();
+      EXPECT_EQ(bar->Position(), key.Position) << key.Key;
+      expected.push_back(key.Position);
+    }
+    EXPECT_EQ(Changes, expected);
+    EXPECT_TRUE(bar->Focused()) << "the arrows stay in the bar";
+    delete bar;
+  }
+}
+
+// The native control keeps the toolkit's values across a new window.
+TEST_F(TrackBarTest, ValuesSurviveANewWindow) {
+  TTrackBar* bar = NewTrackBar();
+  bar->SetMax(40);
+  bar->SetPosition(30);
+  bar->SetFrequency(5);
+  bar->SetThumbLength(28);
+  bar->RecreateWnd();
+  Input::ProcessPendingEvents();
+  bar->SetFocus();
+  Input::PressKey(VK_LEFT);
+  Input::ProcessPendingEvents();
+  EXPECT_EQ(bar->Position(), 29);
+  EXPECT_EQ(bar->Max(), 40);
+}
+
 }  // namespace
