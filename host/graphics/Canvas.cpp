@@ -189,23 +189,28 @@ void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase)
 
   const bool opaqueGaps = canvas.BkMode() == OPAQUE;
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx - dy;
-  int x = x0, y = y0;
+  // Bresenham along the major axis. An exact half-pixel tie goes to the smaller minor
+  // coordinate, whichever way the line runs, as on the platform: a line and its reverse
+  // then cover the same pixels.
+  const bool xMajor = dx >= dy;
+  const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  const int majorStep = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
+  const int minorStep = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
+  const bool tieSteps = minorStep < 0;
+  long long err = 2LL * minor - major;
+  int a = xMajor ? x0 : y0, b = xMajor ? y0 : x0;
   for (int i = 0; i < steps; ++i) {
+    const int x = xMajor ? a : b, y = xMajor ? b : a;
     if (pattern.empty() || DashOn(pattern, dashPhase + i))
       PenPixel(s, clip, x, y, penPixel, mode);
     else if (opaqueGaps)
       PenPixel(s, clip, x, y, gapPixel, mode);
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x += sx;
+    if (err > 0 || (err == 0 && tieSteps)) {
+      b += minorStep;
+      err -= 2LL * major;
     }
-    if (e2 < dx) {
-      err += dx;
-      y += sy;
-    }
+    err += 2LL * minor;
+    a += majorStep;
   }
   dashPhase += steps;
 }
@@ -272,41 +277,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     return;
   }
   if (!scope.Ok()) return;
-  TSurface& s = scope.Surface();
-  const TRect& clip = scope.Clip();
   const TRect box{x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y};
-  const bool noPen = FPen->Style() == psClear;
-  const int w = noPen ? 0 : std::max(1, FPen->Width());
-  // A wide pen is centred on the outline (psInsideFrame keeps it inside the box), the
-  // same way as for the other shapes.
-  if (w > 1) return FillAndOutline(scope, box, 0, 0);
-
-  if (FBrush->Style() != bsClear) {
-    TRect inside = box;
-    if (noPen) {  // without a pen the platform fills one pixel less on the right and bottom
-      --inside.Right;
-      --inside.Bottom;
-    } else {
-      InflateRect(inside, -1, -1);
-    }
-    FillBox(s, clip, inside, ColorToPixel(FBrush->Color()));
-  }
-  if (noPen || box.IsEmpty()) return;
-
-  const int r = box.Right - 1, b = box.Bottom - 1;
-  if (box.Width() == 1 || box.Height() == 1) {  // degenerate: every pixel once
-    int phase = 0;
-    if (box.Height() == 1)
-      ThinLine(scope, box.Left, box.Top, box.Right, box.Top, phase);
-    else
-      ThinLine(scope, box.Left, box.Top, box.Left, box.Bottom, phase);
-    return;
-  }
-  int phase = 0;
-  ThinLine(scope, box.Left, box.Top, r, box.Top, phase);
-  ThinLine(scope, r, box.Top, r, b, phase);
-  ThinLine(scope, r, b, box.Left, b, phase);
-  ThinLine(scope, box.Left, b, box.Left, box.Top, phase);
+  if (FPen->Style() != psClear) return FillAndOutline(scope, box, 0, 0, TFigureFill::Inside);
+  // Without a pen the platform fills one pixel less on the right and bottom. The brush
+  // goes through the pen mode, as an outline would.
+  if (FBrush->Style() == bsClear) return;
+  const TRect& clip = scope.Clip();
+  const std::uint32_t brushPixel = ColorToPixel(FBrush->Color());
+  for (int y = std::max(box.Top, clip.Top); y < std::min(box.Bottom - 1, clip.Bottom); ++y)
+    PenSpan(scope.Surface(), clip, y, box.Left, box.Right - 1, brushPixel, FPen->Mode());
 }
 
 void TCanvas::FillRect(const TRect& r) { ::FillRect(Handle(), r, FBrush->Color()); }
@@ -316,7 +295,9 @@ void TCanvas::FrameRect(const TRect& r) { ::FrameRect(Handle(), r, FBrush->Color
 int FillRect(HDC dc, const TRect& r, TColor brushColor) {
   TDrawScope scope(*dc, TDrawScope::kBrush);
   if (!scope.Ok() || dc->Brush()->Style() == bsClear) return 0;
-  TRect box = r;
+  // The platform fills a box given with its corners swapped as the box between them.
+  TRect box{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+            std::max(r.Top, r.Bottom)};
   OffsetRect(box, dc->Origin().X, dc->Origin().Y);
   FillBox(scope.Surface(), scope.Clip(), box, ColorToPixel(brushColor));
   return 1;

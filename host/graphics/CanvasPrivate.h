@@ -152,5 +152,9 @@ bool TransparentStretchBlt(HDC dest, int x, int y, int width, int height, HDC so
 // Fills a figure with the brush and outlines it with the pen, as the shapes do: the box
 // [left, right) x [top, bottom) in surface coordinates, with corners that are quarters of
 // a cornerWidth x cornerHeight ellipse (0 x 0: a rectangle; the box's size: an ellipse).
-// Implemented in CanvasShapes.cpp.
-void FillAndOutline(TDrawScope& scope, const TRect& box, int cornerWidth, int cornerHeight);
+// Ellipses and rounded rectangles lay the brush under the whole figure, the outline
+// included, which shows where the pen mode combines with what is below; a rectangle
+// fills only its inside. Implemented in CanvasShapes.cpp.
+enum class TFigureFill { Inside, UnderOutline };
+void FillAndOutline(TDrawScope& scope, const TRect& box, int cornerWidth, int cornerHeight,
+                    TFigureFill fill);

@@ -7,17 +7,18 @@
 // surface exactly once through the pen mode, so that an XOR outline drawn twice
 // vanishes; brush fills are plain copies.
 //
-// Curved figures are described row by row. An ellipse in the box [x1, x2) x [y1, y2)
-// holds the pixels whose centres lie inside the ellipse inscribed in the box, with the
-// middle row(s) and the middle column(s) always complete, so that the figure touches all
-// four sides of its box however flat it is. The test depends only on the distance of a
-// pixel from the centre, so the figure is mirror-symmetric in both axes. A rounded
-// rectangle is the same figure cut apart at its middle and stretched to the box.
-#include <QRectF>
+// Curved figures are described row by row. A rounded rectangle is a box whose corners
+// are the quarters of an ew x eh ellipse; an ellipse is a rounded rectangle whose corner
+// ellipse is the box itself. The quarter arcs are traced the way the platform traces
+// them: an integer midpoint walk over the corner ellipse's box, from the middle row of
+// the right side towards the top, stepping in y while the error allows and in x while
+// it allows, so that neighbouring points touch by a side or a corner. Every row of the
+// figure then holds an outline run at each side (or one run across, on the first and
+// last rows) and the brush between them. Figures whose corner ellipse is at most two
+// pixels wide or high are plain boxes, and a 1 x 1 box draws nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -25,64 +26,112 @@
 
 namespace {
 
-// How far the row `r` of an ellipse inscribed in [0, w) x [0, h) starts from the left
-// edge of the box; the row ends as far from the right edge.
-int EllipseInset(int w, int h, int r) {
-  // Doubled distances from the centre, so that they are integers: a pixel x lies
-  // |2x + 1 - w| half-pixels from the centre line of the box.
-  const long double dy = std::abs(2 * r + 1 - h);
-  if (dy <= 1) return 0;  // a middle row is complete
-  const long double W = w, H = h;
-  // The largest dx with dx^2 / w^2 + dy^2 / h^2 <= 1, dx of the parity of the pixels.
-  const long double limit = W * W * (H * H - dy * dy);
-  if (limit < 0) return (w - 1) / 2;
-  long long dx = (long long)(std::sqrt(limit) / H);
-  while ((long double)(dx + 1) * (dx + 1) * H * H <= limit) ++dx;
-  while (dx > 0 && (long double)dx * dx * H * H > limit) --dx;
-  if ((dx - (w + 1)) % 2 != 0) --dx;
-  const int middle = w % 2 == 1 ? 0 : 1;  // the middle column(s) are complete
-  if (dx < middle) dx = middle;
-  return int((w - 1 - dx) / 2);
-}
+// Corner ellipses are traced up to this size; larger ones are traced at this size. The
+// trace costs a step per pixel of its size, so that a hostile size cannot stall drawing.
+constexpr int kLargestCorner = 1 << 22;
 
-// A box whose corners are the quarters of an ew x eh ellipse: a rounded rectangle, an
-// ellipse when the corner ellipse is as large as the box, a rectangle when it is empty.
-struct TRoundFigure {
-  TRect Box;
-  int Ew = 0;
-  int Eh = 0;
-
-  TRoundFigure(const TRect& box, int ew, int eh) : Box(box) {
-    Ew = std::clamp(ew, 0, std::max(0, box.Width()));
-    Eh = std::clamp(eh, 0, std::max(0, box.Height()));
+// The rows of a box with rounded corners: per row, the outline runs at both sides and
+// the brush between them.
+class TRoundFigure {
+ public:
+  TRoundFigure(const TRect& box, int ew, int eh) : FBox(box) {
+    const int w = box.Width(), h = box.Height();
+    if (w <= 0 || h <= 0 || (w == 1 && h == 1)) {
+      FEmpty = true;
+      return;
+    }
+    ew = std::min(std::clamp(ew, 0, w), kLargestCorner);
+    eh = std::min(std::clamp(eh, 0, h), kLargestCorner);
+    if (ew <= 2 || eh <= 2) return;  // square corners
+    TraceCorner(ew, eh);
   }
 
-  // The pixels [l, r) of row y; false when the row holds none.
-  bool Row(int y, int& l, int& r) const {
-    if (Box.IsEmpty() || y < Box.Top || y >= Box.Bottom) return false;
-    l = Box.Left;
-    r = Box.Right;
-    if (Ew == 0 || Eh == 0) return true;
-    const int fromTop = y - Box.Top, fromBottom = Box.Bottom - 1 - y;
-    const int half = Eh / 2;
-    int row;
-    if (fromTop < half)
-      row = fromTop;
-    else if (fromBottom < half)
-      row = fromBottom;  // the ellipse is symmetric: the same row from the other side
-    else
-      return true;
-    const int inset = EllipseInset(Ew, Eh, row);
-    l += inset;
-    r -= inset;
+  struct TRow {
+    int Left = 0;        // the outline is [Left, InnerLeft) and [InnerRight, Right) ...
+    int InnerLeft = 0;
+    int InnerRight = 0;  // ... and the brush [InnerLeft, InnerRight)
+    int Right = 0;
+    bool Across = false;  // the row is outline from Left to Right
+  };
+
+  // The runs of surface row y; false when the figure has no pixel there.
+  bool Row(int y, TRow& row) const {
+    if (FEmpty || y < FBox.Top || y >= FBox.Bottom) return false;
+    const int fromEdge = std::min(y - FBox.Top, FBox.Bottom - 1 - y);
+    int outer = 0, inner = 1;
+    bool across = fromEdge == 0;
+    if (!FArc.empty() && fromEdge < int(FArc.size())) {
+      const TArcRow& arc = FArc[std::size_t(fromEdge)];
+      if (arc.Outer < 0) return false;  // above the arcs' first row
+      outer = arc.Outer;
+      inner = arc.Inner;
+      across = fromEdge == FFirstArcRow;
+    }
+    row.Left = FBox.Left + outer;
+    row.Right = FBox.Right - outer;
+    row.InnerLeft = FBox.Left + inner;
+    row.InnerRight = FBox.Right - inner;
+    row.Across = across || row.InnerLeft >= row.InnerRight;
     return true;
   }
-};
 
-TRect Inflated(TRect r, int d) {
-  InflateRect(r, d, d);
-  return r;
-}
+  const TRect& Box() const { return FBox; }
+  bool Empty() const { return FEmpty; }
+  // Where a walk round the outline starts: the first row of the right side's top arc,
+  // or the top right corner of a box with square corners.
+  int StartRow() const { return FBox.Top + (FArc.empty() ? 0 : int(FArc.size()) - 1); }
+
+ private:
+  struct TArcRow {
+    int Outer = -1;  // the columns [Outer, Inner) of the left arc, from the box's edge
+    int Inner = -1;
+  };
+
+  // Traces the top-left quarter of the ew x eh ellipse; the other quarters are its
+  // mirror images. Rows count from the top of the corner box.
+  void TraceCorner(int ew, int eh) {
+    using Wide = __int128;  // the error terms grow with the cube of the size
+    const Wide a = ew - 1, b = eh - 1, odd = b & 1;
+    Wide dx = 4 * (1 - a) * b * b, dy = 4 * (odd + 1) * a * a;
+    Wide err = dx + dy + odd * a * a;
+    const Wide stepY = 8 * a * a, stepX = 8 * b * b;
+    int x = 0, y = int((b + 1) / 2 - odd);  // the upper middle row
+    FArc.assign(std::size_t(y) + 1, TArcRow{});
+    auto mark = [&](int px, int py) {
+      TArcRow& r = FArc[std::size_t(py)];
+      if (r.Outer < 0) {
+        r.Outer = px;
+        r.Inner = px + 1;
+      } else {
+        r.Outer = std::min(r.Outer, px);
+        r.Inner = std::max(r.Inner, px + 1);
+      }
+    };
+    while (x <= int(a) - x) {
+      mark(x, y);
+      const Wide e2 = 2 * err;
+      if (e2 <= dy) {
+        --y;
+        dy += stepY;
+        err += dy;
+      }
+      if (e2 >= dx) {
+        ++x;
+        dx += stepX;
+        err += dx;
+      }
+      if (y < 0) break;
+    }
+    for (; y > 0; --y) mark(x - 1, y);  // a flat ellipse ends before its tip
+    FFirstArcRow = 0;
+    while (FFirstArcRow < int(FArc.size()) && FArc[std::size_t(FFirstArcRow)].Outer < 0) ++FFirstArcRow;
+  }
+
+  TRect FBox;
+  bool FEmpty = false;
+  std::vector<TArcRow> FArc;  // empty: square corners
+  int FFirstArcRow = 0;
+};
 
 // The rows of `box` that lie inside the clip.
 std::pair<int, int> ClippedRows(const TRect& box, const TRect& clip) {
@@ -93,23 +142,45 @@ std::pair<int, int> ClippedRows(const TRect& box, const TRect& clip) {
 // larger ones are outlined solid.
 constexpr std::int64_t kLongestDashedOutline = 1 << 16;
 
-// Draws the outline pixels of a figure in `box` with a dash pattern, in the order of a
-// walk around the centre that starts at the right and goes up, as an arc runs. Gaps take
-// the background colour when the background is opaque.
-void DashOutline(TDrawScope& scope, const TRect& box, std::vector<TPoint>& outline,
-                 std::span<const int> pattern) {
-  const long long cx = (long long)box.Left + box.Right - 1;  // the centre, doubled
-  const long long cy = (long long)box.Top + box.Bottom - 1;
-  auto angle = [&](const TPoint& p) {
-    const double a = std::atan2(double(cy - 2LL * p.Y), double(2LL * p.X - cx));
-    return a < 0 ? a + 2 * std::numbers::pi : a;
+// The outline pixels of a figure in the order of a walk round it: from the first row of
+// the right side's top arc (a square box: from its top right corner) upwards, across the
+// top leftwards, down the left side, across the bottom and up the right side, as the
+// platform's dash patterns run.
+std::vector<TPoint> OutlineWalk(const TRoundFigure& figure) {
+  std::vector<TPoint> walk;
+  const TRect& box = figure.Box();
+  const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
+  const int start = figure.StartRow();
+  TRoundFigure::TRow row;
+  auto run = [&](int y, int from, int to, bool leftwards) {
+    if (leftwards)
+      for (int x = to - 1; x >= from; --x) walk.push_back({x, y});
+    else
+      for (int x = from; x < to; ++x) walk.push_back({x, y});
   };
-  std::vector<std::pair<double, TPoint>> walk;
-  walk.reserve(outline.size());
-  for (const TPoint& p : outline) walk.emplace_back(angle(p), p);
-  std::stable_sort(walk.begin(), walk.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int y = start; y >= box.Top; --y)  // the right side, upwards
+    if (figure.Row(y, row)) {
+      if (row.Across) {
+        run(y, row.Left, row.Right, true);
+      } else {
+        run(y, row.InnerRight, row.Right, true);
+      }
+    }
+  for (int y = box.Top; y < box.Bottom; ++y)  // the left side, downwards
+    if (figure.Row(y, row) && !row.Across) run(y, row.Left, row.InnerLeft, y < middle);
+  for (int y = box.Bottom - 1; y > start; --y)  // the bottom and the right side, upwards
+    if (figure.Row(y, row)) {
+      if (row.Across)
+        run(y, row.Left, row.Right, false);
+      else
+        run(y, row.InnerRight, row.Right, y < middle);
+    }
+  return walk;
+}
 
+// Draws the outline of a figure with a dash pattern, in the order of the walk round it.
+// Gaps take the background colour when the background is opaque.
+void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const int> pattern) {
   TCanvas& canvas = scope.Canvas();
   const TPenMode mode = canvas.Pen()->Mode();
   const std::uint32_t penPixel = ColorToPixel(canvas.Pen()->Color());
@@ -119,6 +190,7 @@ void DashOutline(TDrawScope& scope, const TRect& box, std::vector<TPoint>& outli
   for (int n : pattern) period += n;
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
+  const std::vector<TPoint> walk = OutlineWalk(figure);
   for (std::size_t i = 0; i < walk.size(); ++i) {
     int phase = int(i % std::size_t(period));
     bool on = true;
@@ -129,7 +201,7 @@ void DashOutline(TDrawScope& scope, const TRect& box, std::vector<TPoint>& outli
       }
       phase -= pattern[k];
     }
-    const TPoint p = walk[i].second;
+    const TPoint p = walk[i];
     if (on)
       PenPixel(s, clip, p.X, p.Y, penPixel, mode);
     else if (opaqueGaps)
@@ -137,9 +209,14 @@ void DashOutline(TDrawScope& scope, const TRect& box, std::vector<TPoint>& outli
   }
 }
 
+TRect Inflated(TRect r, int d) {
+  InflateRect(r, d, d);
+  return r;
+}
+
 }  // namespace
 
-void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
+void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh, TFigureFill fill) {
   // ew x eh is the corner ellipse, clamped to the box.
   if (box.IsEmpty()) return;
   TCanvas& canvas = scope.Canvas();
@@ -147,59 +224,45 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
   const TBrush* brush = canvas.Brush();
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
-  const bool fill = brush->Style() != bsClear;
+  const bool filled = brush->Style() != bsClear;
   const std::uint32_t brushPixel = ColorToPixel(brush->Color());
+  const TPenMode mode = pen->Mode();  // the brush goes through the pen mode too
+  TRoundFigure::TRow row;
 
   if (pen->Style() == psClear) {
-    // Without a pen the platform fills one pixel less on the right and at the bottom.
-    if (!fill) return;
-    const TRect inner{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
-    const TRoundFigure figure(inner, ew, eh);
-    const auto [top, bottom] = ClippedRows(inner, clip);
-    for (int y = top; y < bottom; ++y) {
-      int l, r;
-      if (figure.Row(y, l, r)) FillSpan(s, clip, y, l, r, brushPixel);
-    }
+    // Without a pen the brush fills the whole figure.
+    if (!filled) return;
+    const TRoundFigure figure(box, ew, eh);
+    const auto [top, bottom] = ClippedRows(box, clip);
+    for (int y = top; y < bottom; ++y)
+      if (figure.Row(y, row)) PenSpan(s, clip, y, row.Left, row.Right, brushPixel, mode);
     return;
   }
 
-  const TPenMode mode = pen->Mode();
   const std::uint32_t penPixel = ColorToPixel(pen->Color());
   const int width = std::max(1, pen->Width());
 
   if (width == 1) {
-    // The outline is every pixel of the figure with a side on its boundary. A dashed
-    // pen walks it around from the right end of the middle row, upwards.
+    const TRoundFigure figure(box, ew, eh);
     const auto pattern = DashPattern(pen->Style());
     const bool dashed = !pattern.empty() &&
                         std::int64_t(box.Width()) + box.Height() <= kLongestDashedOutline;
-    std::vector<TPoint> outline;
-    auto outlineSpan = [&](int y, int a, int b) {
-      if (!dashed) return PenSpan(s, clip, y, a, b, penPixel, mode);
-      for (int x = a; x < b; ++x) outline.push_back({x, y});
-    };
-    const TRoundFigure figure(box, ew, eh);
-    const auto [top, bottom] =
-        dashed ? std::pair{box.Top, box.Bottom} : ClippedRows(box, clip);
+    const auto [top, bottom] = ClippedRows(box, clip);
     for (int y = top; y < bottom; ++y) {
-      int l, r, ul, ur, dl, dr;
-      if (!figure.Row(y, l, r)) continue;
-      int il = l + 1, ir = r - 1;
-      if (figure.Row(y - 1, ul, ur) && figure.Row(y + 1, dl, dr)) {
-        il = std::max({il, ul, dl});
-        ir = std::min({ir, ur, dr});
+      if (!figure.Row(y, row)) continue;
+      if (filled && fill == TFigureFill::UnderOutline)
+        PenSpan(s, clip, y, row.Left, row.Right, brushPixel, mode);
+      else if (filled && !row.Across)
+        PenSpan(s, clip, y, row.InnerLeft, row.InnerRight, brushPixel, mode);
+      if (dashed) continue;
+      if (row.Across) {
+        PenSpan(s, clip, y, row.Left, row.Right, penPixel, mode);
       } else {
-        ir = il;
+        PenSpan(s, clip, y, row.Left, row.InnerLeft, penPixel, mode);
+        PenSpan(s, clip, y, row.InnerRight, row.Right, penPixel, mode);
       }
-      if (il >= ir) {
-        outlineSpan(y, l, r);
-        continue;
-      }
-      outlineSpan(y, l, il);
-      outlineSpan(y, ir, r);
-      if (fill) FillSpan(s, clip, y, il, ir, brushPixel);
     }
-    if (dashed) DashOutline(scope, box, outline, pattern);
+    if (dashed) DashOutline(scope, figure, pattern);
     return;
   }
 
@@ -219,17 +282,17 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh) {
   const TRoundFigure outer(Inflated(box, outset), ew + 2 * outset, eh + 2 * outset);
   const TRoundFigure inner(Inflated(box, -inset), std::max(0, ew - 2 * inset),
                            std::max(0, eh - 2 * inset));
-  const auto [top, bottom] = ClippedRows(outer.Box, clip);
+  const auto [top, bottom] = ClippedRows(outer.Box(), clip);
+  TRoundFigure::TRow in;
   for (int y = top; y < bottom; ++y) {
-    int ol, orr, nl, nr;
-    if (!outer.Row(y, ol, orr)) continue;
-    if (!inner.Row(y, nl, nr) || nl >= nr) {
-      PenSpan(s, clip, y, ol, orr, penPixel, mode);
+    if (!outer.Row(y, row)) continue;
+    if (!inner.Row(y, in)) {
+      PenSpan(s, clip, y, row.Left, row.Right, penPixel, mode);
       continue;
     }
-    PenSpan(s, clip, y, ol, std::min(orr, nl), penPixel, mode);
-    PenSpan(s, clip, y, std::max(ol, nr), orr, penPixel, mode);
-    if (fill) FillSpan(s, clip, y, nl, nr, brushPixel);
+    PenSpan(s, clip, y, row.Left, std::min(row.Right, in.Left), penPixel, mode);
+    PenSpan(s, clip, y, std::max(row.Left, in.Right), row.Right, penPixel, mode);
+    if (filled) PenSpan(s, clip, y, in.Left, in.Right, brushPixel, mode);
   }
 }
 
@@ -251,6 +314,7 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
   const int top = std::max(minY, clip.Top), bottom = std::min(maxY, clip.Bottom);
   const std::uint32_t brushPixel = ColorToPixel(brush->Color());
   const bool winding = scope.State().PolyFillMode == WINDING;
+  const TPenMode mode = scope.Canvas().Pen()->Mode();  // the brush goes through it too
   struct TCrossing {
     long long X;
     int Direction;  // +1 for an edge going down, -1 going up
@@ -260,7 +324,7 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
   auto fill = [&](int y, long long l, long long r) {
     l = std::max<long long>(l, clip.Left);
     r = std::min<long long>(r, clip.Right);
-    if (l < r) FillSpan(scope.Surface(), clip, y, int(l), int(r), brushPixel);
+    if (l < r) PenSpan(scope.Surface(), clip, y, int(l), int(r), brushPixel, mode);
   };
   for (int y = top; y < bottom; ++y) {
     crossings.clear();
@@ -384,18 +448,41 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
   }
 }
 
+namespace {
+
+// Records a figure into the open path as the closed polygon through the centres of its
+// outermost pixels: down the left side, up the right side.
+void AddFigureToPath(TDrawScope& scope, const TRect& box, int ew, int eh) {
+  const TRoundFigure figure(box, ew, eh);
+  std::vector<TPoint> left, right;
+  TRoundFigure::TRow row;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    if (figure.Row(y, row)) {
+      left.push_back({row.Left, y});
+      right.push_back({row.Right - 1, y});
+    }
+  if (left.empty()) return;
+  auto& path = scope.State().Path;
+  path.moveTo(left.front().X, left.front().Y);
+  for (std::size_t i = 1; i < left.size(); ++i) path.lineTo(left[i].X, left[i].Y);
+  for (std::size_t i = right.size(); i-- > 0;) path.lineTo(right[i].X, right[i].Y);
+  path.closeSubpath();
+}
+
+}  // namespace
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
   if (scope.Recording()) {
-    scope.State().Path.addEllipse(
-        QRectF(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1));
+    AddFigureToPath(scope, {x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y},
+                    x2 - x1, y2 - y1);
     return;
   }
   if (!scope.Ok()) return;
   const TRect box{x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y};
-  FillAndOutline(scope, box, box.Width(), box.Height());
+  FillAndOutline(scope, box, box.Width(), box.Height(), TFigureFill::UnderOutline);
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
@@ -403,15 +490,16 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
   if (y1 > y2) std::swap(y1, y2);
   x3 = std::abs(x3);
   y3 = std::abs(y3);
+  if (x3 == 0 || y3 == 0) return Rectangle(x1, y1, x2, y2);  // no corners: a rectangle
   TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
   if (scope.Recording()) {
-    scope.State().Path.addRoundedRect(
-        QRectF(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1), x3 / 2.0, y3 / 2.0);
+    AddFigureToPath(scope, {x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y}, x3,
+                    y3);
     return;
   }
   if (!scope.Ok()) return;
   const TRect box{x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y};
-  FillAndOutline(scope, box, x3, y3);
+  FillAndOutline(scope, box, x3, y3, TFigureFill::UnderOutline);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {

@@ -151,7 +151,9 @@ TFileStream::TFileStream(const String& fileName, Word mode) : FFileName(fileName
     switch (mode & 3) {
       case fmOpenWrite: flags |= O_WRONLY; break;
       case fmOpenReadWrite: flags |= O_RDWR; break;
-      default: flags |= O_RDONLY; break;
+      // Opening a pipe for reading would wait for a writer: open without waiting and
+      // refuse what is not a file below.
+      default: flags |= O_RDONLY | O_NONBLOCK; break;
     }
   }
   int error = 0;
@@ -161,12 +163,16 @@ TFileStream::TFileStream(const String& fileName, Word mode) : FFileName(fileName
   if (FHandle < 0) {
     error = errno;
   } else {
-    // A directory opens for reading on this system but is no file to stream.
+    // A directory opens for reading on this system but is no file to stream; nor are
+    // pipes, sockets and devices, which could block or never end.
     struct stat info{};
-    if (::fstat(FHandle, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool reading = (flags & O_NONBLOCK) != 0;
+    if (::fstat(FHandle, &info) == 0 && (S_ISDIR(info.st_mode) || (reading && !S_ISREG(info.st_mode)))) {
       ::close(FHandle);
       FHandle = -1;
-      error = EISDIR;
+      error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+    } else if (reading) {
+      ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
     }
   }
   if (FHandle < 0) {

@@ -133,7 +133,11 @@ void Press(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shi
 }
 
 void Release(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {
-  MoveTo(Control, X, Y);
+  // A button released where the pointer already is comes without a move, as the
+  // window system delivers it.
+  TPoint now;
+  GetCursorPos(now);
+  if (now != Control->ClientToScreen(TPoint{X, Y})) MoveTo(Control, X, Y);
   GButtons &= ~QtButton(Button);
   SendMouse(QEvent::MouseButtonRelease, QtButton(Button), Shift);
   if (GButtons == Qt::NoButton) GGrab = nullptr;

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     AddButtonArtwork(artwork);
     AddTranButtonArtwork(artwork);
     AddCursorArtwork(artwork);
+    AddPanelArtwork(artwork);
     int written = 0;
     for (const TArtwork& item : artwork) {
       if (!Wanted(item, names)) continue;

@@ -110,9 +110,11 @@ TEST(ShapesEllipse, OutlineOfATenPixelCircle) {
   c->Pen()->SetColor(clRed);
   c->Brush()->SetStyle(bsClear);
   c->Ellipse(0, 0, 10, 10);
-  EXPECT_EQ(Picture(*b, clRed), (TPicture{"...####...", ".##....##.", ".#......#.", "#........#",
+  // The platform's 10 x 10 circle (its reference picture): one pixel per row on the
+  // diagonal parts.
+  EXPECT_EQ(Picture(*b, clRed), (TPicture{"...####...", "..#....#..", ".#......#.", "#........#",
                                           "#........#", "#........#", "#........#", ".#......#.",
-                                          ".##....##.", "...####..."}));
+                                          "..#....#..", "...####..."}));
 }
 
 TEST(ShapesEllipse, FillsExactlyItsBoxAndMirrorsInBothAxes) {
@@ -177,15 +179,16 @@ TEST(ShapesEllipse, WidePenIsAsWideAsThePen) {
   }
 }
 
-TEST(ShapesEllipse, WithoutPenTheFillIsOnePixelSmaller) {
+TEST(ShapesEllipse, WithoutPenTheBrushFillsTheWholeFigure) {
+  // Unlike a rectangle, an ellipse without a pen is the same figure as with one.
   auto b = Surface(10, 10);
   TCanvas* c = b->Canvas();
   c->Pen()->SetStyle(psClear);
   c->Brush()->SetColor(clBlue);
   c->Ellipse(0, 0, 10, 10);
-  EXPECT_EQ(Picture(*b, clBlue), (TPicture{"..#####...", ".#######..", "#########.", "#########.",
-                                           "#########.", "#########.", "#########.", ".#######..",
-                                           "..#####...", ".........."}));
+  EXPECT_EQ(Picture(*b, clBlue), (TPicture{"...####...", "..######..", ".########.", "##########",
+                                           "##########", "##########", "##########", ".########.",
+                                           "..######..", "...####..."}));
 }
 
 TEST(ShapesEllipse, DashedPenWalksTheOutline) {
