@@ -1589,6 +1589,64 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 9
     Visible = False
+    object Panel2: TPanel
+      Left = 28
+      Top = 228
+      Width = 381
+      Height = 101
+      Cursor = 5
+      Caption = 'Hier klicken !!!'
+      Color = clInfoBk
+      TabOrder = 0
+      OnClick = Panel2Click
+    end
+    object Panel3: TPanel
+      Left = 28
+      Top = 33
+      Width = 381
+      Height = 168
+      BevelOuter = bvNone
+      TabOrder = 1
+      object Panel4: TPanel
+        Left = 0
+        Top = 0
+        Width = 104
+        Height = 168
+        Align = alLeft
+        Caption = 'Panel4'
+        Color = clInfoBk
+        TabOrder = 0
+      end
+      object Panel5: TPanel
+        Left = 104
+        Top = 0
+        Width = 277
+        Height = 168
+        Align = alClient
+        BevelOuter = bvNone
+        TabOrder = 1
+        object Panel6: TPanel
+          Left = 0
+          Top = 0
+          Width = 277
+          Height = 80
+          Align = alTop
+          Caption = 'Panel6'
+          Color = clInfoBk
+          TabOrder = 0
+        end
+        object Panel7: TPanel
+          Left = 0
+          Top = 80
+          Width = 277
+          Height = 88
+          Align = alClient
+          Caption = 'Panel7'
+          Color = clInfoBk
+          TabOrder = 1
+        end
+      end
+    end
   end
   object P_KVStatusBar: TPanel
     Left = 0
@@ -2390,5 +2448,7 @@ object A_Form: TA_Form
       'TB11' 'TB12' 'TB13' 'TB14' 'TB15' 'TB16' 'TB17' 'TB18' 'TB19' 'TB20')
   end
   object CD: TColorDialog
+  end
+  object KVCursors1: TKVCursors
   end
 end

@@ -123,12 +123,13 @@ void TCustomPanelImgEx::SetFileName(const String& Value) {
   FLoadError.clear();
   if (IsPictureFile(Value)) {
     Picture()->SetGraphic(nullptr);
+    FSource.reset();
     FProgBar->SetVisible(FProgressVisible);
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(std::filesystem::path(Value), error);
     if (!error) FSize = shell::ThousandsText(shell::KiloBytes(bytes)) + " kB";
     try {
-      Picture()->LoadFromFile(Value);
+      ShowSharedPicture(Picture(), FSource, Value, Picture()->OnProgress);
     } catch (const std::exception& e) {
       // A refused file is an empty picture; the change is announced all the same.
       FLoadError = e.what();
@@ -202,6 +203,7 @@ void TCustomPanelImgEx::UpdateInfo() {
                        (FTyp.empty() ? String() : ", " + FTyp);
   if (FEmpty) {
     Picture()->SetGraphic(nullptr);
+    FSource.reset();
   } else if (auto* bitmap = dynamic_cast<TBitmap*>(graphic)) {
     FPalette = bitmap->Palette();
     FPixelFormat = bitmap->PixelFormat();

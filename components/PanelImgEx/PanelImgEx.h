@@ -117,6 +117,7 @@ class TCustomPanelImgEx : public TPanel {
   int FColorCount = 0;
   bool FEmpty = true;
   String FFileName;
+  std::shared_ptr<const TPicture> FSource;  // the shared picture of the file shown
   String FFormat;
   TScaledImage* FImage = nullptr;
   String FInfo;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/Main_U.h"
 #include "components/KVStatusBar/KVStatusBar.h"
@@ -82,6 +83,33 @@ TEST_F(DisplayPagesTest, LabelPageShowsItsTextTabFirstAndSwitchesTabs) {
     EXPECT_TRUE(panel->PictureDock()) << name;
   }
   EXPECT_FALSE(Find<TPanel3D>("P_Label3D_P")->PictureFullRepaint());
+}
+
+// Every label of both tabs shows its text once its tab comes to the front: black or
+// red glyph pixels inside its bounds.
+TEST_F(DisplayPagesTest, EveryLabelShowsItsTextOnItsTab) {
+  ClickToolButton(9);
+  auto* pages = Find<TPageControl>("PC_Label3D");
+  auto inked = [&](TPanel3D* panel, TLabel3D* label) {
+    HDC dc = GetDC(panel);
+    int ink = 0;
+    for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+      for (int x = label->Left(); x < label->Left() + label->Width(); ++x) {
+        const TColor c = dc->Pixels(x, y);
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        ink += g < 60 && b < 60 && (r < 60 || r > 180);
+      }
+    ReleaseDC(panel, dc);
+    return ink;
+  };
+  for (auto [tab, first, panelName] : {std::tuple{0, 1, "P_Label3D_C"}, std::tuple{1, 19, "P_Label3D_P"}}) {
+    ClickTab(pages, tab);
+    auto* panel = Find<TPanel3D>(panelName);
+    for (int n = first; n < first + 18; ++n) {
+      auto* label = Find<TLabel3D>("Label3D" + std::to_string(n));
+      EXPECT_GT(inked(panel, label), 20) << label->Name();
+    }
+  }
 }
 
 // Rows and columns of the two label tabs as the page tables give them.

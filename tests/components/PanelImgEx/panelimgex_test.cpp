@@ -245,3 +245,29 @@ TEST_F(PanelImgExTest, ADestroyedPalettePanelIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelImgExTest, PanelsShowingOneFileShareOneDecodedPicture) {
+  auto* plain = new TPanelImg(Form.get());
+  plain->SetParent(Form.get());
+  plain->SetBounds(300, 0, 200, 150);
+  const std::string path = Folder.Copy("pillow/hopper.jpg", "h.jpg");
+  EXPECT_GT(LoadWatchingTheBar(path).size(), 2u);
+  int reports = 0;
+  plain->Picture()->OnProgress = [&](TObject*, TProgressStage, Byte, bool, const TRect&, const String&) { ++reports; };
+  plain->SetFileName(path);
+  EXPECT_EQ(reports, 0);  // not read again
+  TBitmap* shown = DecodedPixels(plain->Picture()->Graphic());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->SharesPixels());
+  Input::ProcessPendingEvents();  // both paint from their own renderings
+  EXPECT_TRUE(shown->SharesPixels());
+
+  // A changed file is read anew.
+  Folder.Copy("pillow/hopper.png", "h.jpg");
+  EXPECT_TRUE(LoadWatchingTheBar(path).empty());  // the PNG bytes under a JPEG name are refused
+  EXPECT_TRUE(Panel->Empty());
+}
+
+}  // namespace
