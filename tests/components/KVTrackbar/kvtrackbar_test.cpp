@@ -548,3 +548,40 @@ TEST(KVTrackBarStreaming, TheShowcaseSettingsReadFromADescription) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KVTrackBarArtwork, ThePagesPicturesHaveTheirSizesTwoFramesAndAKey) {
+  struct TCase {
+    const char* Name;
+    int Width, Height;
+  };
+  const std::vector<TCase> cases = {
+      {"KVTB1_LINE", 30, 20},      {"KVTB1_THUMB", 30, 10},   {"KVTB2_LINE", 10, 10},
+      {"KVTB2_THUMB", 20, 5},      {"KVTB3_LINE", 40, 10},    {"KVTB3_THUMB", 32, 16},
+      {"KVTB4_LINESTART", 30, 20}, {"KVTB4_LINE", 30, 20},    {"KVTB4_LINEEND", 30, 20},
+      {"KVTB4_THUMB", 30, 10},     {"KVTB5_LINE", 40, 10},    {"KVTB5_THUMB", 32, 16},
+      {"KVTB6_LINE", 40, 15},      {"KVTB6_THUMB", 20, 15},   {"KVTB7_LINESTART", 40, 15},
+      {"KVTB7_LINE", 40, 15},      {"KVTB7_LINEEND", 40, 15}, {"KVTB7_THUMB", 20, 15},
+      {"KVTB8_LINE", 20, 5},       {"KVTB8_THUMB", 20, 15},   {"KVTB9_LINE", 20, 20},
+      {"KVTB9_THUMB", 32, 16},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBitmap picture;
+    picture.LoadFromFile(String(TOLVEX_SOURCE_DIR) + "/app/resources/" + c.Name + ".bmp");
+    EXPECT_EQ(picture.Width(), c.Width);
+    EXPECT_EQ(picture.Height(), c.Height);
+    EXPECT_EQ(picture.PixelFormat(), pf16bit);
+    // Both frames start from the key at their bottom-left pixel and differ inside.
+    const int frame = c.Width / 2;
+    EXPECT_EQ(picture.Canvas()->Pixels(0, c.Height - 1), kKey);
+    EXPECT_EQ(picture.Canvas()->Pixels(frame, c.Height - 1), kKey);
+    bool differ = false;
+    for (int y = 0; y < c.Height; ++y)
+      for (int x = 0; x < frame; ++x) differ = differ || picture.Canvas()->Pixels(x, y) != picture.Canvas()->Pixels(frame + x, y);
+    EXPECT_TRUE(differ);
+  }
+}
+
+}  // namespace
