@@ -141,9 +141,6 @@ std::span<const int> DashPattern(TPenStyle style) {
   }
 }
 
-namespace {
-
-// Whether step `phase` of a dash pattern is drawn with the pen (else it is a gap).
 bool DashOn(std::span<const int> pattern, int phase) {
   int total = 0;
   for (int n : pattern) total += n;
@@ -154,8 +151,6 @@ bool DashOn(std::span<const int> pattern, int phase) {
   }
   return true;
 }
-
-}  // namespace
 
 void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase) {
   TCanvas& canvas = scope.Canvas();
@@ -390,12 +385,20 @@ int RegionKind(HDC dc) {
   return GetClipBox(dc, r);
 }
 
+// The device origin as the owner places the canvas now. A control's canvas learns its
+// origin when it takes its surface, so a clip set before the first drawing of a paint
+// must take the surface first.
+TPoint CurrentOrigin(HDC dc) {
+  TDrawScope scope(*dc, TDrawScope::kRead);
+  return dc->Origin();
+}
+
 }  // namespace
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+  const TPoint origin = CurrentOrigin(dc);
   auto& state = dc->DrawState();
-  TRect r{left + dc->Origin().X, top + dc->Origin().Y, right + dc->Origin().X,
-          bottom + dc->Origin().Y};
+  TRect r{left + origin.X, top + origin.Y, right + origin.X, bottom + origin.Y};
   if (state.HasUserClip) {
     IntersectRect(state.UserClip, state.UserClip, r);
   } else {
@@ -410,9 +413,10 @@ int SelectClipRect(HDC dc, const TRect* r) {
   if (r == nullptr) {
     state.HasUserClip = false;
   } else {
+    const TPoint origin = CurrentOrigin(dc);
     state.HasUserClip = true;
     state.UserClip = *r;
-    OffsetRect(state.UserClip, dc->Origin().X, dc->Origin().Y);
+    OffsetRect(state.UserClip, origin.X, origin.Y);
   }
   return RegionKind(dc);
 }

@@ -135,6 +135,8 @@ inline void PenPixel(TSurface& s, const TRect& clip, int x, int y, std::uint32_t
 
 // The dash pattern of a cosmetic pen style as on/off run lengths; empty for solid.
 std::span<const int> DashPattern(TPenStyle style);
+// Whether step `phase` of a dash pattern is drawn with the pen (else it is a gap).
+bool DashOn(std::span<const int> pattern, int phase);
 
 // A one-pixel pen line from (x0, y0) to (x1, y1), last point excluded, in surface
 // coordinates; `dashPhase` carries the dash position across the segments of a polyline.

@@ -186,21 +186,11 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const std::uint32_t penPixel = ColorToPixel(canvas.Pen()->Color());
   const bool opaqueGaps = canvas.BkMode() == OPAQUE;
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
-  int period = 0;
-  for (int n : pattern) period += n;
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
   const std::vector<TPoint> walk = OutlineWalk(figure);
   for (std::size_t i = 0; i < walk.size(); ++i) {
-    int phase = int(i % std::size_t(period));
-    bool on = true;
-    for (std::size_t k = 0; k < pattern.size(); ++k) {
-      if (phase < pattern[k]) {
-        on = k % 2 == 0;
-        break;
-      }
-      phase -= pattern[k];
-    }
+    const bool on = DashOn(pattern, int(i));
     const TPoint p = walk[i];
     if (on)
       PenPixel(s, clip, p.X, p.Y, penPixel, mode);
@@ -209,10 +199,9 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   }
 }
 
-TRect Inflated(TRect r, int d) {
-  InflateRect(r, d, d);
-  return r;
-}
+// Outlines a figure with a wide pen and fills it with the brush. Defined below, with the
+// wide pens.
+void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh);
 
 }  // namespace
 
@@ -266,66 +255,30 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh, TFigure
     return;
   }
 
-  // A wide pen covers the band between an outer and an inner figure. It is centred on
-  // the boundary pixels (an even width puts its extra half pixel outside); with
-  // psInsideFrame it stays inside the box.
-  int outset, inset;
-  if (pen->Style() == psInsideFrame) {
-    outset = 0;
-    inset = width;
-  } else {
-    outset = width / 2;
-    inset = width - outset;
-  }
-  ew = std::min(ew, box.Width());
-  eh = std::min(eh, box.Height());
-  const TRoundFigure outer(Inflated(box, outset), ew + 2 * outset, eh + 2 * outset);
-  const TRoundFigure inner(Inflated(box, -inset), std::max(0, ew - 2 * inset),
-                           std::max(0, eh - 2 * inset));
-  const auto [top, bottom] = ClippedRows(outer.Box(), clip);
-  TRoundFigure::TRow in;
-  for (int y = top; y < bottom; ++y) {
-    if (!outer.Row(y, row)) continue;
-    if (!inner.Row(y, in)) {
-      PenSpan(s, clip, y, row.Left, row.Right, penPixel, mode);
-      continue;
-    }
-    PenSpan(s, clip, y, row.Left, std::min(row.Right, in.Left), penPixel, mode);
-    PenSpan(s, clip, y, std::max(row.Left, in.Right), row.Right, penPixel, mode);
-    if (filled) PenSpan(s, clip, y, in.Left, in.Right, brushPixel, mode);
-  }
+  WideFigure(scope, box, ew, eh);
 }
 
 namespace {
 
-// Fills a polygon with the brush by the canvas's fill mode: alternate (a pixel is inside
-// when its point lies inside an odd number of times) or winding (when the edges wind
-// round it a non-zero number of times). Points on a left or top edge are inside, on a
-// right or bottom edge outside.
-void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
-  const TBrush* brush = scope.Canvas().Brush();
-  if (brush->Style() == bsClear || points.size() < 3) return;
-  int minY = points[0].Y, maxY = points[0].Y;
-  for (const TPoint& p : points) {
-    minY = std::min(minY, p.Y);
-    maxY = std::max(maxY, p.Y);
-  }
-  const TRect& clip = scope.Clip();
-  const int top = std::max(minY, clip.Top), bottom = std::min(maxY, clip.Bottom);
-  const std::uint32_t brushPixel = ColorToPixel(brush->Color());
-  const bool winding = scope.State().PolyFillMode == WINDING;
-  const TPenMode mode = scope.Canvas().Pen()->Mode();  // the brush goes through it too
+// The spans of a polygon by a fill rule, row by row from `top` to `bottom`: alternate
+// (inside an odd number of times) or winding (edges winding round a non-zero number of
+// times). A pixel is inside when its point is; points on a left or top edge are inside,
+// on a right or bottom edge outside. `span(y, left, right)` receives each span.
+template <class Span>
+void PolygonSpans(std::span<const TPoint> points, bool winding, int top, int bottom, Span span) {
   struct TCrossing {
     long long X;
     int Direction;  // +1 for an edge going down, -1 going up
   };
   std::vector<TCrossing> crossings;
   const std::size_t n = points.size();
-  auto fill = [&](int y, long long l, long long r) {
-    l = std::max<long long>(l, clip.Left);
-    r = std::min<long long>(r, clip.Right);
-    if (l < r) PenSpan(scope.Surface(), clip, y, int(l), int(r), brushPixel, mode);
-  };
+  int minY = points[0].Y, maxY = points[0].Y;
+  for (const TPoint& p : points) {
+    minY = std::min(minY, p.Y);
+    maxY = std::max(maxY, p.Y);
+  }
+  top = std::max(top, minY);
+  bottom = std::min(bottom, maxY);
   for (int y = top; y < bottom; ++y) {
     crossings.clear();
     for (std::size_t i = 0; i < n; ++i) {
@@ -344,34 +297,146 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
               [](const TCrossing& a, const TCrossing& b) { return a.X < b.X; });
     if (!winding) {
       for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-        fill(y, crossings[i].X, crossings[i + 1].X);
+        span(y, crossings[i].X, crossings[i + 1].X);
       continue;
     }
     int count = 0;
     for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
       count += crossings[i].Direction;
-      if (count != 0) fill(y, crossings[i].X, crossings[i + 1].X);
+      if (count != 0) span(y, crossings[i].X, crossings[i + 1].X);
     }
   }
 }
 
-// Whether the point p lies within `radius` of the segment a-b; all in doubled units.
-bool NearSegment(long double px, long double py, long double ax, long double ay,
-                 long double bx, long double by, long double radius) {
-  const long double dx = bx - ax, dy = by - ay;
-  const long double vx = px - ax, vy = py - ay;
-  const long double r2 = radius * radius;
-  const long double dot = vx * dx + vy * dy, len2 = dx * dx + dy * dy;
-  if (dot <= 0) return vx * vx + vy * vy <= r2;
-  if (dot >= len2) {
-    const long double wx = px - bx, wy = py - by;
-    return wx * wx + wy * wy <= r2;
-  }
-  const long double cross = vx * dy - vy * dx;
-  return cross * cross <= r2 * len2;
+// Fills a polygon with the brush by the canvas's fill mode.
+void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
+  const TBrush* brush = scope.Canvas().Brush();
+  if (brush->Style() == bsClear || points.size() < 3) return;
+  const TRect& clip = scope.Clip();
+  const std::uint32_t brushPixel = ColorToPixel(brush->Color());
+  const TPenMode mode = scope.Canvas().Pen()->Mode();  // the brush goes through it too
+  PolygonSpans(points, scope.State().PolyFillMode == WINDING, clip.Top, clip.Bottom,
+               [&](int y, long long l, long long r) {
+                 l = std::max<long long>(l, clip.Left);
+                 r = std::min<long long>(r, clip.Right);
+                 if (l < r) PenSpan(scope.Surface(), clip, y, int(l), int(r), brushPixel, mode);
+               });
 }
 
 TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y + c.Origin().Y}; }
+
+// What a wide pen covers, collected in a mask over the part of the clip it can reach,
+// so that every covered pixel is combined with the surface once.
+class TPenMask {
+ public:
+  TPenMask(const TRect& area) : FArea(area) {
+    if (!area.IsEmpty()) FBits.assign(std::size_t(area.Width()) * std::size_t(area.Height()), 0);
+  }
+  bool Empty() const { return FBits.empty(); }
+
+  void Span(int y, long long l, long long r) {
+    if (y < FArea.Top || y >= FArea.Bottom) return;
+    l = std::max<long long>(l, FArea.Left);
+    r = std::min<long long>(r, FArea.Right);
+    if (l >= r) return;
+    std::uint8_t* row = Row(y);
+    std::fill(row + (l - FArea.Left), row + (r - FArea.Left), std::uint8_t(1));
+  }
+  void Box(const TRect& box) {
+    for (int y = std::max(box.Top, FArea.Top); y < std::min(box.Bottom, FArea.Bottom); ++y)
+      Span(y, box.Left, box.Right);
+  }
+  bool Covered(int x, int y) const {
+    return x >= FArea.Left && x < FArea.Right && y >= FArea.Top && y < FArea.Bottom &&
+           FBits[std::size_t(y - FArea.Top) * std::size_t(FArea.Width()) + std::size_t(x - FArea.Left)];
+  }
+
+  // Combines every covered pixel with the surface through the pen mode.
+  void Paint(TSurface& s, std::uint32_t penPixel, TPenMode mode) const {
+    for (int y = FArea.Top; y < FArea.Bottom; ++y) {
+      const std::uint8_t* m = FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width());
+      int x = FArea.Left;
+      while (x < FArea.Right) {  // runs, so that the copy mode fills them at once
+        while (x < FArea.Right && !m[x - FArea.Left]) ++x;
+        const int from = x;
+        while (x < FArea.Right && m[x - FArea.Left]) ++x;
+        if (from < x) PenSpan(s, FArea, y, from, x, penPixel, mode);
+      }
+    }
+  }
+
+ private:
+  std::uint8_t* Row(int y) { return FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width()); }
+  TRect FArea;
+  std::vector<std::uint8_t> FBits;
+};
+
+long long RoundHalfUp(double v) { return (long long)std::floor(v + 0.5); }
+
+// The body of one segment of a wide pen. Lines along an axis cover a box as wide as the
+// pen; slanted ones the quadrilateral whose corners are the end points moved across the
+// line by half the pen's width, each half rounded to whole pixels (the half on the
+// left of the direction of travel takes the larger share), filled by the polygon rule.
+void WideSegment(TPenMask& mask, TPoint a, TPoint b, int width) {
+  const long long dx = (long long)b.X - a.X, dy = (long long)b.Y - a.Y;
+  if (dx == 0 && dy == 0) return;
+  const int half = width / 2;
+  if (dy == 0) return mask.Box({std::min(a.X, b.X), a.Y - half, std::max(a.X, b.X), a.Y - half + width});
+  if (dx == 0) return mask.Box({a.X - half, std::min(a.Y, b.Y), a.X - half + width, std::max(a.Y, b.Y)});
+  const double length = std::hypot(double(dx), double(dy));
+  const double wx = width * double(std::llabs(dy)) / length, wy = width * double(std::llabs(dx)) / length;
+  long long narrowX = RoundHalfUp(wx / 2), narrowY = RoundHalfUp(wy / 2);
+  long long wideX = RoundHalfUp((wx + 1) / 2), wideY = RoundHalfUp((wy + 1) / 2);
+  if (dx < 0) {
+    wideY = -wideY;
+    narrowY = -narrowY;
+  }
+  if (dy < 0) {
+    std::swap(narrowX, wideX);
+    std::swap(narrowY, wideY);
+    wideX = -wideX;
+    narrowX = -narrowX;
+  }
+  const TPoint corners[4] = {{int(a.X - narrowX), int(a.Y + narrowY)},
+                             {int(a.X + wideX), int(a.Y - wideY)},
+                             {int(b.X + wideX), int(b.Y - wideY)},
+                             {int(b.X - narrowX), int(b.Y + narrowY)}};
+  PolygonSpans(corners, false, INT32_MIN, INT32_MAX,
+               [&](int y, long long l, long long r) { mask.Span(y, l, r); });
+}
+
+// A round end or join: the pen-wide ellipse centred on the point.
+void WideDot(TPenMask& mask, TPoint p, int width) {
+  const int half = width / 2;
+  const TRect box{p.X - half, p.Y - half, p.X - half + width, p.Y - half + width};
+  const TRoundFigure dot(box, width, width);
+  TRoundFigure::TRow row;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    if (dot.Row(y, row)) mask.Span(y, row.Left, row.Right);
+}
+
+// The mask of a wide pen along surface points: the segments' bodies and a dot on every
+// point (the ends and the joins are round).
+TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool closed, int width) {
+  long long minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
+  for (const TPoint& p : points) {
+    minX = std::min<long long>(minX, p.X);
+    maxX = std::max<long long>(maxX, p.X);
+    minY = std::min<long long>(minY, p.Y);
+    maxY = std::max<long long>(maxY, p.Y);
+  }
+  const long long reach = width / 2 + 2;
+  const TRect area{int(std::max<long long>(minX - reach, clip.Left)),
+                   int(std::max<long long>(minY - reach, clip.Top)),
+                   int(std::min<long long>(maxX + reach + 1, clip.Right)),
+                   int(std::min<long long>(maxY + reach + 1, clip.Bottom))};
+  TPenMask mask(area.Left < area.Right && area.Top < area.Bottom ? area : TRect{});
+  if (mask.Empty()) return mask;
+  for (std::size_t i = 1; i < points.size(); ++i) WideSegment(mask, points[i - 1], points[i], width);
+  if (closed && points.size() > 2) WideSegment(mask, points.back(), points[0], width);
+  for (const TPoint& p : points) WideDot(mask, p, width);
+  return mask;
+}
 
 }  // namespace
 
@@ -379,74 +444,54 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
   const TPen* pen = scope.Canvas().Pen();
   if (!scope.Ok() || surfacePoints.empty() || pen->Style() == psClear || pen->Mode() == pmNop)
     return;
-  // A geometric pen: solid whatever its dash style, round ends and round joins, each
-  // segment the set of points within width / 2 of it. An even width cannot be centred
-  // on a pixel, so it puts its extra half pixel above and to the left.
+  // A geometric pen: solid whatever its dash style.
+  const TPenMask mask = WidePathMask(scope.Clip(), surfacePoints, closed, std::max(1, pen->Width()));
+  mask.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
+}
+
+namespace {
+
+void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
+  const TPen* pen = scope.Canvas().Pen();
+  const TBrush* brush = scope.Canvas().Brush();
   const int width = std::max(1, pen->Width());
-  const long double radius = width;  // in doubled units
-  const int shift = width % 2 == 0 ? 1 : 0;
-
-  std::vector<std::pair<TPoint, TPoint>> segments;
-  if (surfacePoints.size() == 1) segments.emplace_back(surfacePoints[0], surfacePoints[0]);
-  for (std::size_t i = 1; i < surfacePoints.size(); ++i)
-    segments.emplace_back(surfacePoints[i - 1], surfacePoints[i]);
-  if (closed && surfacePoints.size() > 2) segments.emplace_back(surfacePoints.back(), surfacePoints[0]);
-
-  // The reach of the pen, inside the clip: the coverage is collected there first so
-  // that every covered pixel is combined once.
-  const int margin = width / 2 + 1;
-  long long minX = surfacePoints[0].X, maxX = minX, minY = surfacePoints[0].Y, maxY = minY;
-  for (const TPoint& p : surfacePoints) {
-    minX = std::min<long long>(minX, p.X);
-    maxX = std::max<long long>(maxX, p.X);
-    minY = std::min<long long>(minY, p.Y);
-    maxY = std::max<long long>(maxY, p.Y);
+  // The pen runs along the one-pixel outline of the figure, as a closed wide polyline
+  // through all its pixels; an inside frame draws the figure of a smaller box so that
+  // the pen stays inside the given one.
+  TRect path = box;
+  if (pen->Style() == psInsideFrame) {
+    path.Left += width / 2;
+    path.Top += width / 2;
+    path.Right -= (width - 1) / 2;
+    path.Bottom -= (width - 1) / 2;
   }
+  const TRoundFigure figure(path, ew, eh);
+  const std::vector<TPoint> walk = OutlineWalk(figure);
+  if (walk.empty()) return;
   const TRect& clip = scope.Clip();
-  const long long areaLeft = std::max<long long>(minX - margin, clip.Left);
-  const long long areaTop = std::max<long long>(minY - margin, clip.Top);
-  const long long areaRight = std::min<long long>(maxX + margin + 1, clip.Right);
-  const long long areaBottom = std::min<long long>(maxY + margin + 1, clip.Bottom);
-  if (areaLeft >= areaRight || areaTop >= areaBottom) return;
-  const TRect area{int(areaLeft), int(areaTop), int(areaRight), int(areaBottom)};
-  std::vector<std::uint8_t> mask(std::size_t(area.Width()) * std::size_t(area.Height()), 0);
-
-  for (const auto& [a, b] : segments) {
-    const long double ax = 2.0L * a.X, ay = 2.0L * a.Y, bx = 2.0L * b.X, by = 2.0L * b.Y;
-    const long long top = std::max<long long>(std::min(a.Y, b.Y) - margin, area.Top);
-    const long long bottom = std::min<long long>(std::max(a.Y, b.Y) + margin + 1, area.Bottom);
-    const long long left = std::max<long long>(std::min(a.X, b.X) - margin, area.Left);
-    const long long right = std::min<long long>(std::max(a.X, b.X) + margin + 1, area.Right);
-    const long double dx = bx - ax, dy = by - ay;
-    const long double halfSpan =
-        dy != 0 ? radius * std::sqrt(dx * dx + dy * dy) / std::fabs(dy) : 0;
-    for (long long y = top; y < bottom; ++y) {
-      const long double py = 2.0L * y + shift;
-      long long from = left, to = right;
-      if (dy != 0) {
-        // Only the pixels near where the segment's line crosses this row can be covered.
-        const long double xc = ax + (py - ay) * dx / dy;
-        from = std::max<long long>(from, (long long)std::floor((xc - halfSpan - shift) / 2) - 1);
-        to = std::min<long long>(to, (long long)std::ceil((xc + halfSpan - shift) / 2) + 2);
-      }
-      std::uint8_t* row = mask.data() + std::size_t(y - area.Top) * std::size_t(area.Width());
-      for (long long x = from; x < to; ++x) {
-        std::uint8_t& m = row[x - area.Left];
-        if (!m && NearSegment(2.0L * x + shift, py, ax, ay, bx, by, radius)) m = 1;
+  const TPenMask mask = WidePathMask(clip, walk, true, width);
+  if (brush->Style() != bsClear) {
+    // The brush fills the figure where the pen leaves it uncovered.
+    const std::uint32_t brushPixel = ColorToPixel(brush->Color());
+    const TPenMode mode = pen->Mode();
+    TRoundFigure::TRow row;
+    for (int y = std::max(path.Top, clip.Top); y < std::min(path.Bottom, clip.Bottom); ++y) {
+      if (!figure.Row(y, row)) continue;
+      int x = std::max(row.Left, clip.Left);
+      const int end = std::min(row.Right, clip.Right);
+      while (x < end) {
+        while (x < end && mask.Covered(x, y)) ++x;
+        const int from = x;
+        while (x < end && !mask.Covered(x, y)) ++x;
+        if (from < x) PenSpan(scope.Surface(), clip, y, from, x, brushPixel, mode);
       }
     }
   }
-
-  TSurface& s = scope.Surface();
-  const TPenMode mode = pen->Mode();
-  const std::uint32_t penPixel = ColorToPixel(pen->Color());
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    const std::uint8_t* m = mask.data() + std::size_t(y - area.Top) * std::size_t(area.Width());
-    std::uint32_t* row = s.Row(y);
-    for (int x = area.Left; x < area.Right; ++x)
-      if (m[x - area.Left]) row[x] = CombinePen(mode, penPixel, row[x]);
-  }
+  if (!mask.Empty() && pen->Mode() != pmNop)
+    mask.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
 }
+
+}  // namespace
 
 namespace {
 

@@ -142,6 +142,44 @@ region "$work/p06.png" 432x350+0+132 "$work/page-textured.png"
 [ "$(FUZZ=2 differing "$work/page-plain.png" "$work/page-textured.png")" -gt $((432 * 350 / 2)) ] ||
   fail "the textured page P_KVButton does not show its texture"
 
+# Shoots until the window looks like the reference rendering (the page may still be
+# painting), then compares once more for the record.
+shoot_until_like() {
+  local out=$1 reference=$2 tries=100
+  while [ "$(differing "$out" "$reference" 2>/dev/null || echo 999999)" -gt $((432 * 507 * 3 / 100)) ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || break
+    sleep 0.1
+    shoot "$out"
+  done
+  expect_like_reference "$out" "$reference"
+}
+
+# The label page comes up with its tab "mit Text" in front; a click on "mit Caption"
+# shows the other sheet, Ctrl+Tab turns back.
+click_button 9
+shoot "$work/p05.png"
+shoot_until_like "$work/p05.png" "$work/reference/05-P_Label3D.png"
+xdotool mousemove --window "$window" 35 144 click 1
+xdotool mousemove --window "$window" 216 300
+sheet_changed() {
+  shoot "$work/p05-caption.png"
+  region "$work/p05.png" 422x315+5+161 "$work/sheet-text.png"
+  region "$work/p05-caption.png" 422x315+5+161 "$work/sheet-caption.png"
+  [ "$(differing "$work/sheet-text.png" "$work/sheet-caption.png")" -gt 5000 ]
+}
+wait_for 100 sheet_changed || fail "clicking the tab 'mit Caption' did not show its sheet"
+xdotool key --window "$window" ctrl+Tab
+shoot "$work/p05-back.png"
+shoot_until_like "$work/p05-back.png" "$work/reference/05-P_Label3D.png"
+
+click_button 13
+shoot "$work/p09.png"
+shoot_until_like "$work/p09.png" "$work/reference/09-P_KVStatusBar.png"
+click_button 15
+shoot "$work/p11.png"
+shoot_until_like "$work/p11.png" "$work/reference/11-P_Panel3D.png"
+
 # Closing the window ends the program with exit code 0.
 python3 "$here/xclose.py" "$display" "$window"
 for _ in $(seq 100); do
