@@ -3,6 +3,28 @@
 
 #include "host/controls/Controls.h"
 
+// The control that a label hands its accelerator to. The link asks the control to tell
+// of its destruction and forgets it then; the label passes its Notification on.
+class TFocusControlLink {
+ public:
+  explicit TFocusControlLink(TComponent* label) : FLabel(label) {}
+  ~TFocusControlLink();
+  TFocusControlLink(const TFocusControlLink&) = delete;
+  TFocusControlLink& operator=(const TFocusControlLink&) = delete;
+
+  TWinControl* Control() const { return FControl; }
+  void SetControl(TWinControl* value);
+  void Notification(TComponent* AComponent, TOperation Operation);
+  // With the label enabled and showing accelerators: when `Key` is the accelerator of
+  // `Caption` and the control can take the focus, focuses it and marks the message
+  // handled.
+  void DialogChar(TCMDialogChar& Message, const String& Caption, bool Enabled, bool ShowAccelChar);
+
+ private:
+  TComponent* FLabel;
+  TWinControl* FControl = nullptr;
+};
+
 class TCustomLabel : public TGraphicControl {
  public:
   explicit TCustomLabel(TComponent* AOwner);
@@ -24,7 +46,7 @@ class TCustomLabel : public TGraphicControl {
   // accelerator that focuses FocusControl.
   bool ShowAccelChar() const { return FShowAccelChar; }
   void SetShowAccelChar(bool value);
-  TWinControl* FocusControl() const { return FFocusControl; }
+  TWinControl* FocusControl() const { return FFocusControl.Control(); }
   void SetFocusControl(TWinControl* value);
 
   void Loaded() override;
@@ -54,7 +76,7 @@ class TCustomLabel : public TGraphicControl {
   TTextLayout FLayout = tlTop;
   bool FWordWrap = false;
   bool FShowAccelChar = true;
-  TWinControl* FFocusControl = nullptr;
+  TFocusControlLink FFocusControl{this};
 };
 
 class TLabel : public TCustomLabel {
