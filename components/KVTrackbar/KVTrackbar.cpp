@@ -57,7 +57,10 @@ TCustomKVTrackBar::TCustomKVTrackBar(TComponent* AOwner)
   for (int i = 0; i < 4; ++i) {
     FPictures[i] = std::make_unique<TPicture>();
     // A picture changed in place shows at the next repaint, drawn from its new frames.
-    FPictures[i]->OnChange = [this, i](TObject*) { ForgetFrames(TPictureIndex(i)); };
+    FPictures[i]->OnChange = [this, i](TObject*) {
+      ForgetFrames(TPictureIndex(i));
+      ++FPictureVersion;
+    };
   }
 }
 
@@ -324,34 +327,117 @@ void TCustomKVTrackBar::DrawTrackLine(TCanvas* canvas, const TBands& bands) {
   canvas->StretchDraw(into, line);
 }
 
-void TCustomKVTrackBar::DrawValueTexts(TCanvas* canvas, const TBands& bands) {
-  const TColor normal = Enabled() ? FTickColor : FDisabledColor;
-  const int oldMode = SetBkMode(canvas->Handle(), TRANSPARENT);
+std::vector<TCustomKVTrackBar::TValueText> TCustomKVTrackBar::ValueTexts(TCanvas* canvas,
+                                                                         const TBands& bands) const {
+  std::vector<TValueText> texts;
   ForEachTick([&](std::int64_t n, int pixel) {
-    const String text = ValueText(n);
-    TRect r;
-    UINT format;
+    TValueText t;
+    t.Value = n;
+    t.Text = ValueText(n);
     if (Horizontal()) {
-      const int width = canvas->TextWidth(text);
-      r = Rect(pixel - width / 2, bands.TextStart, pixel - width / 2 + width, bands.TextStart + bands.TextHeight);
-      format = DT_CENTER;
+      const int width = canvas->TextWidth(t.Text);
+      t.Rect = Rect(pixel - width / 2, bands.TextStart, pixel - width / 2 + width, bands.TextStart + bands.TextHeight);
+      t.Format = DT_CENTER;
     } else {
-      const int height = canvas->TextHeight(text);
-      r = Rect(bands.TextStart, pixel - height / 2, bands.TextStart + bands.TextWidth, pixel - height / 2 + height);
-      format = DT_RIGHT;
+      const int height = canvas->TextHeight(t.Text);
+      t.Rect = Rect(bands.TextStart, pixel - height / 2, bands.TextStart + bands.TextWidth, pixel - height / 2 + height);
+      t.Format = DT_RIGHT;
     }
-    const bool active = n == FPosition;
-    if (FTextStyle == tsShadow) {
-      canvas->Font()->SetColor(active ? FAktiverTextShadow : FTickColorShadow);
-      TRect shadow = r;
-      OffsetRect(shadow, 1, 1);
-      DrawText(canvas->Handle(), text, -1, shadow, format);
-      // The current value keeps its own colour also on a disabled bar.
-      canvas->Font()->SetColor(active ? FAktiverText : normal);
-    }
-    DrawText(canvas->Handle(), text, -1, r, format);
+    texts.push_back(std::move(t));
   });
+  return texts;
+}
+
+void TCustomKVTrackBar::DrawValueText(TCanvas* canvas, const TValueText& text, TColor shadow, TColor color) const {
+  if (FTextStyle == tsShadow) {
+    canvas->Font()->SetColor(shadow);
+    TRect moved = text.Rect;
+    OffsetRect(moved, 1, 1);
+    DrawText(canvas->Handle(), text.Text, -1, moved, text.Format);
+    canvas->Font()->SetColor(color);
+  }
+  TRect r = text.Rect;
+  DrawText(canvas->Handle(), text.Text, -1, r, text.Format);
+}
+
+void TCustomKVTrackBar::DrawValueTexts(TCanvas* canvas, const TBands& bands, bool active) {
+  const TColor normal = Enabled() ? FTickColor : FDisabledColor;
+  const std::vector<TValueText> texts = ValueTexts(canvas, bands);
+  const int oldMode = SetBkMode(canvas->Handle(), TRANSPARENT);
+  if (DrawTextLayer(canvas, texts, normal)) {
+    // The current value over its own drawing in the layer: the same pixels, in the
+    // active colours (which only the shadowed style has).
+    if (active && FTextStyle == tsShadow) {
+      auto current = std::lower_bound(texts.begin(), texts.end(), FPosition,
+                                      [](const TValueText& t, std::int64_t v) { return t.Value < v; });
+      if (current != texts.end() && current->Value == FPosition)
+        DrawValueText(canvas, *current, FAktiverTextShadow, FAktiverText);
+    }
+  } else {
+    for (const TValueText& text : texts) {
+      // The current value keeps its own colour also on a disabled bar.
+      const bool current = active && text.Value == FPosition;
+      DrawValueText(canvas, text, current ? FAktiverTextShadow : FTickColorShadow, current ? FAktiverText : normal);
+    }
+  }
   SetBkMode(canvas->Handle(), oldMode);
+}
+
+bool TCustomKVTrackBar::TextsApart(const std::vector<TValueText>& texts) const {
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const TRect& before = texts[i - 1].Rect;
+    const TRect& r = texts[i].Rect;
+    if (Horizontal() ? before.Right + 1 > r.Left : before.Bottom + 1 > r.Top) return false;
+  }
+  return true;
+}
+
+bool TCustomKVTrackBar::DrawTextLayer(TCanvas* canvas, const std::vector<TValueText>& texts, TColor normal) {
+  TLogFont font;
+  if (!GetObject(canvas->Font()->Handle(), font) || font.lfQuality == ANTIALIASED_QUALITY) return false;
+  if (!TextsApart(texts)) return false;
+  // The area of all texts with their shadows.
+  TRect area;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TRect& r = texts[i].Rect;
+    area = i == 0 ? Rect(r.Left, r.Top, r.Right + 1, r.Bottom + 1)
+                  : TRect{std::min(area.Left, r.Left), std::min(area.Top, r.Top), std::max(area.Right, r.Right + 1),
+                          std::max(area.Bottom, r.Bottom + 1)};
+  }
+  if (texts.empty() || area.Right <= area.Left || area.Bottom <= area.Top) return true;
+  const TColor shadow = FTickColorShadow;
+  TTextLayer& layer = FTextLayer;
+  const bool same = layer.Bitmap && layer.Area == area && layer.Font == font && layer.Normal == normal &&
+                    layer.Shadow == shadow && layer.Style == FTextStyle && layer.Texts.size() == texts.size() &&
+                    std::equal(texts.begin(), texts.end(), layer.Texts.begin(), [](const TValueText& a, const TValueText& b) {
+                      return a.Text == b.Text && a.Rect == b.Rect;
+                    });
+  if (!same) {
+    // A key that no text colour has: the drawn pixels are exactly the text colours.
+    TColor key = RGB(1, 2, 3);
+    while (key == ColorToRGB(normal) || key == ColorToRGB(shadow)) key += 0x010101;
+    layer.Bitmap = std::make_unique<TBitmap>(area.Width(), area.Height(), pf32bit);
+    TCanvas* into = layer.Bitmap->Canvas();
+    into->Brush()->SetColor(key);
+    into->FillRect(Rect(0, 0, area.Width(), area.Height()));
+    into->Font()->Assign(canvas->Font());
+    into->Font()->SetColor(normal);
+    SetBkMode(into->Handle(), TRANSPARENT);
+    for (TValueText text : texts) {
+      OffsetRect(text.Rect, -area.Left, -area.Top);
+      DrawValueText(into, text, shadow, normal);
+    }
+    layer.Bitmap->SetTransparentColor(key);
+    layer.Bitmap->SetTransparent(true);
+    layer.Area = area;
+    layer.Font = font;
+    layer.Texts = texts;
+    layer.Normal = normal;
+    layer.Shadow = shadow;
+    layer.Style = FTextStyle;
+  }
+  canvas->Draw(area.Left, area.Top, layer.Bitmap.get());
+  return true;
 }
 
 void TCustomKVTrackBar::DrawTicks(TCanvas* canvas, const TBands& bands) {
@@ -394,26 +480,64 @@ void TCustomKVTrackBar::DrawThumb(TCanvas* canvas, const TBands& bands) {
 }
 
 void TCustomKVTrackBar::DrawFocusFrame(TCanvas* canvas) {
-  // Dots that invert the pixels below, every second pixel along the edges, all inside
-  // the control.
-  TPen* pen = canvas->Pen();
-  pen->SetColor(clBlack);
-  pen->SetWidth(1);
-  pen->SetMode(pmNotXor);
-  auto dot = [canvas](int x, int y) {
-    canvas->MoveTo(x, y);
-    canvas->LineTo(x + 1, y);
-  };
+  // Dots that invert the pixels below, every second pixel along the edges and all
+  // inside the control: the rows from the first pixel, the columns from the second.
+  // Each edge is one XOR of a mask, so where a row and a column meet twice the pixel
+  // is inverted back, as dot by dot.
   const int w = Width(), h = Height();
-  for (int x = 0; x < w; x += 2) {
-    dot(x, 0);
-    dot(x, h - 1);
+  auto mask = [](std::unique_ptr<TBitmap>& bitmap, int width, int height, bool row) {
+    if (bitmap && bitmap->Width() == width && bitmap->Height() == height) return;
+    bitmap = std::make_unique<TBitmap>(width, height, pf32bit);
+    for (int i = 0; i < (row ? width : height); ++i) {
+      const bool dot = row ? i % 2 == 0 : i % 2 == 1;
+      bitmap->Canvas()->SetPixels(row ? i : 0, row ? 0 : i, dot ? clWhite : clBlack);
+    }
+  };
+  mask(FFocusRow, w, 1, true);
+  mask(FFocusColumn, 1, h, false);
+  HDC dc = canvas->Handle();
+  BitBlt(dc, 0, 0, w, 1, FFocusRow->Canvas()->Handle(), 0, 0, SRCINVERT);
+  BitBlt(dc, 0, h - 1, w, 1, FFocusRow->Canvas()->Handle(), 0, 0, SRCINVERT);
+  BitBlt(dc, 0, 0, 1, h, FFocusColumn->Canvas()->Handle(), 0, 0, SRCINVERT);
+  BitBlt(dc, w - 1, 0, 1, h, FFocusColumn->Canvas()->Handle(), 0, 0, SRCINVERT);
+}
+
+void TCustomKVTrackBar::DrawScale(TCanvas* canvas, const TBands& bands, bool active) {
+  if (HasGraphic(kLine)) DrawTrackLine(canvas, bands);
+  if (FTextStyle != tsNone) DrawValueTexts(canvas, bands, active);
+  if (FTickStyle != tsNone) DrawTicks(canvas, bands);
+}
+
+bool TCustomKVTrackBar::PaintFromBase(TCanvas* canvas, const TBands& bands) {
+  const std::vector<TValueText> texts =
+      FTextStyle == tsShadow ? ValueTexts(canvas, bands) : std::vector<TValueText>();
+  if (!TextsApart(texts)) return false;
+  const int w = Width(), h = Height();
+  TBaseKey key{w, h, ColorToRGB(Brush()->Color()), Enabled(), {}, FTickColor, FTickColorShadow, FDisabledColor,
+               FTextStyle, FTickStyle, FTickMarks, FTickWidth, FTickStep, FTickHeight, FTickOffset, FTrackOffset,
+               FOrientation, FMin, FMax, FBeschriftung->ToVector(), FPictureVersion};
+  if (!GetObject(canvas->Font()->Handle(), key.Font)) return false;
+  if (!FBase.Bitmap || !(FBase.Key == key)) {
+    FBase.Bitmap = std::make_unique<TBitmap>(w, h, pf32bit);
+    TCanvas* into = FBase.Bitmap->Canvas();
+    into->Brush()->Assign(Brush());
+    into->FillRect(Rect(0, 0, w, h));
+    into->Font()->Assign(canvas->Font());
+    DrawScale(into, bands, false);
+    FBase.Key = std::move(key);
   }
-  for (int y = 1; y <= h - 1; y += 2) {
-    dot(0, y);
-    dot(w - 1, y);
+  canvas->Draw(0, 0, FBase.Bitmap.get());
+  // The current value's text in its colours over the same pixels, and the ticks over
+  // it again, which a full paint draws after the texts.
+  auto current = std::lower_bound(texts.begin(), texts.end(), FPosition,
+                                  [](const TValueText& t, std::int64_t v) { return t.Value < v; });
+  if (current != texts.end() && current->Value == FPosition) {
+    const int oldMode = SetBkMode(canvas->Handle(), TRANSPARENT);
+    DrawValueText(canvas, *current, FAktiverTextShadow, FAktiverText);
+    SetBkMode(canvas->Handle(), oldMode);
+    if (FTickStyle != tsNone) DrawTicks(canvas, bands);
   }
-  pen->SetMode(pmCopy);
+  return true;
 }
 
 void TCustomKVTrackBar::Paint() {
@@ -421,19 +545,19 @@ void TCustomKVTrackBar::Paint() {
   TCanvas* canvas = Canvas();
   canvas->Brush()->Assign(Brush());
   canvas->Font()->Assign(Font());
-  const int w = Width(), h = Height();
-  if (FTransparent && Parent() != nullptr) {
-    HDC parentDC = GetDC(Parent());  // after the parent's pending paint
-    BitBlt(canvas->Handle(), 0, 0, w, h, parentDC, Left(), Top(), SRCCOPY);
-    ReleaseDC(Parent(), parentDC);
-  } else {
-    canvas->FillRect(Rect(0, 0, w, h));
-  }
   canvas->Font()->SetColor(Enabled() ? FTickColor : FDisabledColor);
   const TBands bands = MeasureBands(canvas);
-  if (HasGraphic(kLine)) DrawTrackLine(canvas, bands);
-  if (FTextStyle != tsNone) DrawValueTexts(canvas, bands);
-  if (FTickStyle != tsNone) DrawTicks(canvas, bands);
+  const bool seeThrough = FTransparent && Parent() != nullptr;
+  if (seeThrough || !PaintFromBase(canvas, bands)) {
+    if (seeThrough) {
+      HDC parentDC = GetDC(Parent());  // after the parent's pending paint
+      BitBlt(canvas->Handle(), 0, 0, Width(), Height(), parentDC, Left(), Top(), SRCCOPY);
+      ReleaseDC(Parent(), parentDC);
+    } else {
+      canvas->FillRect(Rect(0, 0, Width(), Height()));
+    }
+    DrawScale(canvas, bands, true);
+  }
   if (HasGraphic(kThumb)) DrawThumb(canvas, bands);
   if ((ComponentState() & csDesigning) || (FFocused && FShowFocus)) DrawFocusFrame(canvas);
 }

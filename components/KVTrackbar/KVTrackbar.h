@@ -16,8 +16,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/controls/Controls.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Picture.h"
@@ -179,10 +180,33 @@ class TCustomKVTrackBar : public TCustomControl {
   // The painting, in its order.
   TBands MeasureBands(TCanvas* canvas) const;
   void DrawTrackLine(TCanvas* canvas, const TBands& bands);
-  void DrawValueTexts(TCanvas* canvas, const TBands& bands);
+  // One value text as it is drawn.
+  struct TValueText {
+    std::int64_t Value = 0;
+    String Text;
+    TRect Rect;
+    UINT Format = 0;
+  };
+  std::vector<TValueText> ValueTexts(TCanvas* canvas, const TBands& bands) const;
+  void DrawValueText(TCanvas* canvas, const TValueText& text, TColor shadow, TColor color) const;
+  // With `active` the current value's text takes the active colours.
+  void DrawValueTexts(TCanvas* canvas, const TBands& bands, bool active);
+  // Whether no text, with its shadow, reaches into the next one.
+  bool TextsApart(const std::vector<TValueText>& texts) const;
+  // Draws the texts in their own colours from the layer, made again when anything they
+  // depend on changed; false when the texts cannot come from a layer (antialiased
+  // text, or texts that overlap, whose drawing order shows).
+  bool DrawTextLayer(TCanvas* canvas, const std::vector<TValueText>& texts, TColor normal);
   void DrawTicks(TCanvas* canvas, const TBands& bands);
   void DrawThumb(TCanvas* canvas, const TBands& bands);
   void DrawFocusFrame(TCanvas* canvas);
+  // Line, texts and ticks over the background the canvas holds.
+  void DrawScale(TCanvas* canvas, const TBands& bands, bool active);
+  // An opaque bar: background, line, texts and ticks copied from the base picture
+  // (drawn again when anything in it changed), then the current value's text over it
+  // and the ticks again, as a full paint would have them. False when that would not
+  // give the same pixels (shadowed texts that overlap).
+  bool PaintFromBase(TCanvas* canvas, const TBands& bands);
   // Calls `draw(n, pixel)` for n = Min, Min + TickStep, ... up to Max, but once per
   // pixel: of values that fall on the same pixel only the first is drawn.
   void ForEachTick(const std::function<void(std::int64_t n, int pixel)>& draw) const;
@@ -224,6 +248,41 @@ class TCustomKVTrackBar : public TCustomControl {
     bool Made = false;
   };
   TFrameCache FFrames[4][2];
+
+  // The value texts drawn once in their own colours around a key colour, and what
+  // they were drawn from.
+  struct TTextLayer {
+    std::unique_ptr<TBitmap> Bitmap;
+    TRect Area;
+    TLogFont Font;
+    std::vector<TValueText> Texts;
+    TColor Normal = clNone, Shadow = clNone;
+    TTickStyle Style = tsNone;
+  } FTextLayer;
+  // What the base picture of an opaque bar is drawn from.
+  struct TBaseKey {
+    int Width = 0, Height = 0;
+    TColor Background = clNone;
+    bool Enabled = true;
+    TLogFont Font;
+    TColor TickColor = clNone, TickColorShadow = clNone, DisabledColor = clNone;
+    TTickStyle TextStyle = tsNormal, TickStyle = tsNormal;
+    TTickMarks TickMarks = tmTopLeft;
+    int TickWidth = 0, TickStep = 0, TickHeight = 0, TickOffset = 0, TrackOffset = 0;
+    TOrientation Orientation = trHorizontal;
+    int Min = 0, Max = 0;
+    std::vector<String> Texts;
+    unsigned PictureVersion = 0;
+    friend bool operator==(const TBaseKey&, const TBaseKey&) = default;
+  };
+  struct TBase {
+    std::unique_ptr<TBitmap> Bitmap;
+    TBaseKey Key;
+  } FBase;
+  unsigned FPictureVersion = 0;  // counts the changes of the four pictures
+  // The focus dots of the edges as XOR masks: a row of the bar's width (every second
+  // pixel from the first) and a column of its height (every second from the second).
+  std::unique_ptr<TBitmap> FFocusRow, FFocusColumn;
 };
 
 // The track bar placed on forms.

@@ -611,10 +611,10 @@ void AddFigureToPath(TDrawScope& scope, const TRect& box, int ew, int eh) {
     }
   if (left.empty()) return;
   auto& path = scope.State().Path;
-  path.moveTo(left.front().X, left.front().Y);
-  for (std::size_t i = 1; i < left.size(); ++i) path.lineTo(left[i].X, left[i].Y);
-  for (std::size_t i = right.size(); i-- > 0;) path.lineTo(right[i].X, right[i].Y);
-  path.closeSubpath();
+  path.MoveTo(left.front().X, left.front().Y);
+  for (std::size_t i = 1; i < left.size(); ++i) path.LineTo(left[i].X, left[i].Y);
+  for (std::size_t i = right.size(); i-- > 0;) path.LineTo(right[i].X, right[i].Y);
+  path.CloseSubpath();
 }
 
 }  // namespace
@@ -658,10 +658,10 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   for (const TPoint& p : points) surfacePoints.push_back(ToSurface(*this, p.X, p.Y));
   if (scope.Recording()) {
     auto& path = scope.State().Path;
-    path.moveTo(surfacePoints[0].X, surfacePoints[0].Y);
+    path.MoveTo(surfacePoints[0].X, surfacePoints[0].Y);
     for (std::size_t i = 1; i < surfacePoints.size(); ++i)
-      path.lineTo(surfacePoints[i].X, surfacePoints[i].Y);
-    path.closeSubpath();
+      path.LineTo(surfacePoints[i].X, surfacePoints[i].Y);
+    path.CloseSubpath();
     return;
   }
   if (!scope.Ok()) return;

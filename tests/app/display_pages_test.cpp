@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/Main_U.h"
+#include "ShowcaseTestSupport.h"
 #include "components/KVStatusBar/KVStatusBar.h"
 #include "components/Label3D/Label3D.h"
 #include "host/testing/Input.h"
@@ -17,31 +17,12 @@
 
 namespace {
 
-class DisplayPagesTest : public ::testing::Test {
+class DisplayPagesTest : public ShowcaseWindowTest {
  protected:
-  void SetUp() override {
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
-  }
-  void TearDown() override { Form.reset(); }
-
-  void ClickToolButton(int number) {
-    TToolButton* button = Form->ToolButton(number);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
   void ClickTab(TPageControl* pages, int index) {
     const TRect r = pages->TabRect(index);
     Input::Click(pages, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     Input::ProcessPendingEvents();
-  }
-  template <class T>
-  T* Find(const String& name) const {
-    T* component = dynamic_cast<T*>(Form->FindComponent(name));
-    EXPECT_NE(component, nullptr) << name;
-    return component;
   }
   static TColor PixelOf(TWinControl* control, int x, int y) {
     HDC dc = GetDC(control);
@@ -49,8 +30,6 @@ class DisplayPagesTest : public ::testing::Test {
     ReleaseDC(control, dc);
     return c;
   }
-
-  std::unique_ptr<TA_Form> Form;
 };
 
 // --- the label page ---

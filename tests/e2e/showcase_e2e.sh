@@ -61,6 +61,8 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 
 xvfb_pid=$!
 wait_for 100 test -S "/tmp/.X11-unix/X${display#:}" || fail "Xvfb did not start on $display"
 export DISPLAY=$display
+# No session bus either (see with_xvfb.sh): libdbus would try to start one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # --- the program's own rendering of the pages, as reference ---
 QT_QPA_PLATFORM=offscreen "$program" --screenshots "$work/reference" >"$work/reference.log" 2>&1 ||
@@ -102,13 +104,18 @@ click_button() {
   # The pointer leaves the toolbar, so that no button shows its hover face.
   xdotool mousemove --window "$window" 216 300
 }
-# Waits until the title area differs from the start picture, then shoots.
+# Waits until the title area differs from the one of the last page shot (at first the
+# start picture's), then shoots. A slow program may still show the previous page right
+# after the click.
 shoot_after_change() {
   local out=$1 tries=100
   while :; do
     shoot "$out"
     region "$out" 432x60+0+72 "$work/title-now.png"
-    [ "$(differing "$work/title-start.png" "$work/title-now.png")" -gt 200 ] && return 0
+    if [ "$(differing "$work/title-last.png" "$work/title-now.png")" -gt 200 ]; then
+      cp "$work/title-now.png" "$work/title-last.png"
+      return 0
+    fi
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
     sleep 0.1
@@ -125,7 +132,7 @@ expect_like_reference() {
 
 sleep 0.5
 shoot "$work/start.png"
-region "$work/start.png" 432x60+0+72 "$work/title-start.png"
+region "$work/start.png" 432x60+0+72 "$work/title-last.png"
 expect_like_reference "$work/start.png" "$work/reference/00-start.png"
 
 click_button 1

@@ -21,3 +21,4 @@ void AddButtonArtwork(std::vector<TArtwork>& list);  // ButtonArtwork.cpp: "BG1_
 void AddTranButtonArtwork(std::vector<TArtwork>& list);  // TranButtonArtwork.cpp: "KVTRAN_GLYPH", "KVTRAN_MASKE"
 void AddCursorArtwork(std::vector<TArtwork>& list);  // CursorArtwork.cpp: "BLATT_1" .. "BLATT_2_P"
 void AddPanelArtwork(std::vector<TArtwork>& list);  // PanelArtwork.cpp: "PANEL_BILD"
+void AddTrackBarArtwork(std::vector<TArtwork>& list);  // TrackBarArtwork.cpp: "KVTB1_*" .. "KVTB9_*"

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     AddTranButtonArtwork(artwork);
     AddCursorArtwork(artwork);
     AddPanelArtwork(artwork);
+    AddTrackBarArtwork(artwork);
     int written = 0;
     for (const TArtwork& item : artwork) {
       if (!Wanted(item, names)) continue;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -404,6 +405,63 @@ TEST(KVTrackBar, ASeeThroughBarShowsItsParentAndRefreshesItFirst) {
   EXPECT_GT(panel->Paints, paints);
 }
 
+// The pixels of a control after its pending paint.
+std::vector<TColor> ImageOf(TWinControl* control) {
+  HDC dc = GetDC(control);
+  std::vector<TColor> pixels;
+  for (int y = 0; y < control->Height(); ++y)
+    for (int x = 0; x < control->Width(); ++x) pixels.push_back(dc->Pixels(x, y));
+  ReleaseDC(control, dc);
+  return pixels;
+}
+
+TEST(KVTrackBar, RepaintsFromWhatItKeptMatchAFullPaint) {
+  // An opaque bar paints from its kept base picture; a see-through twin over the same
+  // colour paints everything each time. Shadowed texts touch the first tick row here.
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 200);
+  form.SetColor(kBack);
+  TKVTrackBar* bars[2];
+  for (int i = 0; i < 2; ++i) {
+    bars[i] = new TKVTrackBar(&form);
+    bars[i]->SetBounds(10, 10 + 60 * i, 300, 45);
+    bars[i]->SetParent(&form);
+    bars[i]->SetTextStyle(B::tsShadow);
+    bars[i]->SetTickStyle(B::tsShadow);
+    bars[i]->SetAktiverText(clRed);
+    bars[i]->SetAktiverTextShadow(clYellow);
+    auto thumb = TwoFrames(10, 15, kThumbNormal, kThumbHeld);
+    bars[i]->TrackThumb()->SetGraphic(thumb.get());
+  }
+  bars[1]->SetTransparent(true);
+  form.Show();
+  Input::ProcessPendingEvents();
+  struct TStep {
+    const char* Name;
+    std::function<void(TKVTrackBar*)> Change;
+  };
+  const std::vector<TStep> steps = {
+      {"start", [](TKVTrackBar*) {}},
+      {"position 3", [](TKVTrackBar* b) { b->SetPosition(3); }},
+      {"position 10", [](TKVTrackBar* b) { b->SetPosition(10); }},
+      {"disabled", [](TKVTrackBar* b) { b->SetEnabled(false); }},
+      {"enabled at 4", [](TKVTrackBar* b) { b->SetEnabled(true); b->SetPosition(4); }},
+      {"texts", [](TKVTrackBar* b) { b->Beschriftung()->Add("Qjg"); b->Beschriftung()->Add("pyq"); }},
+      {"entry replaced in place", [](TKVTrackBar* b) { b->Beschriftung()->Put(0, "gjy"); b->SetPosition(0); }},
+      {"tick step 2", [](TKVTrackBar* b) { b->SetTickStep(2); }},
+      {"wide ticks into the texts", [](TKVTrackBar* b) { b->SetTickWidth(5); b->SetPosition(1); b->SetPosition(0); }},
+      {"vertical", [](TKVTrackBar* b) { b->SetOrientation(B::trVertikal); b->SetBounds(b->Left(), b->Top(), 60, 45); }},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    for (TKVTrackBar* bar : bars) {
+      step.Change(bar);
+      bar->Invalidate();
+    }
+    EXPECT_EQ(ImageOf(bars[0]), ImageOf(bars[1]));
+  }
+}
+
 TEST(KVTrackBar, AutoSizeTakesTheLinePictureAndRoomForTicks) {
   struct TCase {
     B::TOrientation Orientation;
@@ -545,6 +603,43 @@ TEST(KVTrackBarStreaming, TheShowcaseSettingsReadFromADescription) {
   EXPECT_EQ(bar->TickOffset(), 2);
   EXPECT_TRUE(bar->Transparent());
   EXPECT_EQ(bar->Font()->Name(), "Tahoma");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KVTrackBarArtwork, ThePagesPicturesHaveTheirSizesTwoFramesAndAKey) {
+  struct TCase {
+    const char* Name;
+    int Width, Height;
+  };
+  const std::vector<TCase> cases = {
+      {"KVTB1_LINE", 30, 20},      {"KVTB1_THUMB", 30, 10},   {"KVTB2_LINE", 10, 10},
+      {"KVTB2_THUMB", 20, 5},      {"KVTB3_LINE", 40, 10},    {"KVTB3_THUMB", 32, 16},
+      {"KVTB4_LINESTART", 30, 20}, {"KVTB4_LINE", 30, 20},    {"KVTB4_LINEEND", 30, 20},
+      {"KVTB4_THUMB", 30, 10},     {"KVTB5_LINE", 40, 10},    {"KVTB5_THUMB", 32, 16},
+      {"KVTB6_LINE", 40, 15},      {"KVTB6_THUMB", 20, 15},   {"KVTB7_LINESTART", 40, 15},
+      {"KVTB7_LINE", 40, 15},      {"KVTB7_LINEEND", 40, 15}, {"KVTB7_THUMB", 20, 15},
+      {"KVTB8_LINE", 20, 5},       {"KVTB8_THUMB", 20, 15},   {"KVTB9_LINE", 20, 20},
+      {"KVTB9_THUMB", 32, 16},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBitmap picture;
+    picture.LoadFromFile(String(TOLVEX_SOURCE_DIR) + "/app/resources/" + c.Name + ".bmp");
+    EXPECT_EQ(picture.Width(), c.Width);
+    EXPECT_EQ(picture.Height(), c.Height);
+    EXPECT_EQ(picture.PixelFormat(), pf16bit);
+    // Both frames start from the key at their bottom-left pixel and differ inside.
+    const int frame = c.Width / 2;
+    EXPECT_EQ(picture.Canvas()->Pixels(0, c.Height - 1), kKey);
+    EXPECT_EQ(picture.Canvas()->Pixels(frame, c.Height - 1), kKey);
+    bool differ = false;
+    for (int y = 0; y < c.Height; ++y)
+      for (int x = 0; x < frame; ++x) differ = differ || picture.Canvas()->Pixels(x, y) != picture.Canvas()->Pixels(frame + x, y);
+    EXPECT_TRUE(differ);
+  }
 }
 
 }  // namespace
