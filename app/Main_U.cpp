@@ -42,7 +42,9 @@ const bool kRegistered = [] {
       .Method("TrackBar1Change", &TA_Form::TrackBar1Change)
       .Method("TrackBar2Change", &TA_Form::TrackBar2Change)
       .Method("RadioGroup1und2Click", &TA_Form::RadioGroup1und2Click)
-      .Method("RadioGroup3und4Click", &TA_Form::RadioGroup3und4Click);
+      .Method("RadioGroup3und4Click", &TA_Form::RadioGroup3und4Click)
+      .Method("KVTrackBar1Change", &TA_Form::KVTrackBar1Change)
+      .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change);
   return true;
 }();
 
@@ -129,6 +131,10 @@ void TA_Form::BindComponents() {
   RadioGroup2 = FindAs<TRadioGroup>(this, "RadioGroup2");
   RadioGroup3 = FindAs<TRadioGroup>(this, "RadioGroup3");
   RadioGroup4 = FindAs<TRadioGroup>(this, "RadioGroup4");
+  for (int i = 1; i <= 9; ++i) {
+    KVTrackBars[i - 1] = FindAs<TKVTrackBar>(this, "KVTrackBar" + std::to_string(i));
+    TrackBarLabels[i - 1] = FindAs<TLabel>(this, "L" + std::to_string(i));
+  }
 }
 
 std::vector<TA_Form::TPage> TA_Form::Pages() const {
@@ -171,3 +177,11 @@ void TA_Form::TrackBar1Change(TObject*) { MoveBars(ProgBars, TrackBar1->Position
 void TA_Form::TrackBar2Change(TObject*) { MoveBars(ProgBarsTrans, TrackBar2->Position()); }
 void TA_Form::RadioGroup1und2Click(TObject*) { StyleBars(ProgBars, RadioGroup1, RadioGroup2); }
 void TA_Form::RadioGroup3und4Click(TObject*) { StyleBars(ProgBarsTrans, RadioGroup3, RadioGroup4); }
+
+void TA_Form::KVTrackBar1Change(TObject*, const int) {
+  for (int i = 0; i < 5; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}
+
+void TA_Form::KVTrackBar6Change(TObject*, const int) {
+  for (int i = 5; i < 9; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/KVCursors/KVCursors.h"
+#include "components/KVTrackbar/KVTrackbar.h"
 #include "components/Panel3D/Panel3D.h"
 #include "components/ProgBar/ProgBar.h"
 #include "host/controls/Forms.h"
@@ -17,6 +18,7 @@
 #include "host/widgets/ImgList.h"
 #include "host/widgets/RadioGroup.h"
 #include "host/widgets/TrackBar.h"
+#include "host/widgets/StdCtrls.h"
 
 // The page titles, indexed by tag from PageTitleFirst (1001) to PageTitleLast (1015).
 // Each entry is comma text; entries holding a comma are enclosed in double quotes so
@@ -66,6 +68,9 @@ class TA_Form : public TForm {
   TRadioGroup* RadioGroup2 = nullptr;
   TRadioGroup* RadioGroup3 = nullptr;
   TRadioGroup* RadioGroup4 = nullptr;
+  // The track bar page: KVTrackBar1 .. KVTrackBar9 and their value labels L1 .. L9.
+  TKVTrackBar* KVTrackBars[9] = {};
+  TLabel* TrackBarLabels[9] = {};
 
   // ToolButton1 .. ToolButton20 by their number.
   TToolButton* ToolButton(int number) const { return ToolButtons[number - 1]; }
@@ -89,6 +94,10 @@ class TA_Form : public TForm {
   void TrackBar2Change(TObject* Sender);
   void RadioGroup1und2Click(TObject* Sender);
   void RadioGroup3und4Click(TObject* Sender);
+  // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
+  void KVTrackBar1Change(TObject* Sender, const int Position);
+  // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.
+  void KVTrackBar6Change(TObject* Sender, const int Position);
 
  private:
   void BindComponents();

@@ -122,8 +122,22 @@ void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_
   if (y < clip.Top || y >= clip.Bottom) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
-  std::uint32_t* row = s.Row(y);
-  for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  std::uint32_t* __restrict row = s.Row(y);
+  // One loop per mode, so that the mode is decided once a span and the loop vectorises:
+  // shape fills in the XOR and NOT modes pass through here.
+  auto each = [&](auto op) {
+    for (int x = x0; x < x1; ++x) row[x] = (op(row[x]) & kRgbMask) | kOpaque;
+  };
+  switch (mode) {
+    case pmXor: return each([pen](std::uint32_t d) { return pen ^ d; });
+    case pmNotXor: return each([pen](std::uint32_t d) { return ~(pen ^ d); });
+    case pmNot: return each([](std::uint32_t d) { return ~d; });
+    case pmMask: return each([pen](std::uint32_t d) { return pen & d; });
+    case pmMerge: return each([pen](std::uint32_t d) { return pen | d; });
+    case pmNop: return;
+    default:
+      for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  }
 }
 
 std::span<const int> DashPattern(TPenStyle style) {
