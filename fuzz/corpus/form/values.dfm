@@ -1,0 +1,31 @@
+object F: TForm
+  Left = -5
+  Top = $7F
+  Caption = 'It''s'#13#10'two lines' + ' joined'#252
+  Color = $00FF8000
+  Font.Style = [fsBold, fsItalic]
+  object P: TPanel
+    Align = alClient
+    BevelOuter = bvLowered
+    object L: TLabel
+      Caption = 'x'
+      Font.Height = -1.5e1
+    end
+    object M: TMemo
+      Lines.Strings = (
+        'a'
+        'b')
+    end
+  end
+  object S: TStatusBar
+    Panels = <
+      item
+        Width = 50
+        Text = 'one'
+      end
+      item
+        Bevel = pbNone
+      end>
+    SimpleText = {0A0B0C}
+  end
+end
