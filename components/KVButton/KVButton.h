@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/controls/Forms.h"
+#include "host/controls/HoverPoll.h"
 #include "host/graphics/Bitmap.h"
 #include "text/TextEffects.h"
 
@@ -86,7 +87,7 @@ class TCustomKVButton : public TCustomControl {
   bool Pressed() const { return FPressed; }
   bool ButtonFocused() const { return FFocused; }
   // The hover timer while the pointer is on the shape, else null.
-  TTimer* HoverTimer() const { return FHoverTimer; }
+  TTimer* HoverTimer() const { return FHoverPoll.Timer(); }
   // Where Paint puts the caption now (client coordinates, before the effect offsets).
   TRect TextRect();
 
@@ -112,8 +113,7 @@ class TCustomKVButton : public TCustomControl {
 
  private:
   void UpdateHover();
-  void HoverTimerTick(TObject* Sender);
-  void DiscardHoverTimer();
+  void HoverTimerTick();
   // Gives the button the focus outside design mode; false when it could not be taken.
   bool TakeFocus();
   // The keyboard's click: hover forced on, then Click as if the pointer were on it.
@@ -145,7 +145,7 @@ class TCustomKVButton : public TCustomControl {
   int FPaintedLook = -1;
   bool FPolling = false;
 
-  TTimer* FHoverTimer = nullptr;  // owned (a component of this button)
+  THoverPoll FHoverPoll{this, [this] { HoverTimerTick(); }};
   bool FFocused = false;
   bool FDown = false;
   TAlignment FAlignment = taCenter;
