@@ -24,6 +24,7 @@
 #include "text/TextEffects.h"
 
 enum TButtTyp : Byte { Button = 0, Schalter = 1 };
+inline const TEnumNames kButtTypNames = {"Button", "Schalter"};
 
 class TCustomKVButton : public TCustomControl {
  public:

@@ -25,9 +25,11 @@
 // The system frame drawn around the button. Scoped: the host's form border styles
 // already use the name bsNone.
 enum class TButtonStyle : Byte { bsNone = 0, bsFlat = 1, bsButton = 2 };
+inline const TEnumNames kButtonStyleNames = {"bsNone", "bsFlat", "bsButton"};
 // A plain button or a switch that stays down. Scoped, so that it can live beside the
 // skinned button's own enumeration with the same value names.
 enum class TButtonTyp : Byte { Button = 0, Schalter = 1 };
+inline const TEnumNames kButtonTypNames = {"Button", "Schalter"};
 
 class TCustomKVTranButton : public TCustomControl {
  public:
