@@ -4,15 +4,21 @@
 // program); FormCreate and TB_Action are its handlers.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "components/KVCursors/KVCursors.h"
+#include "components/KVTrackbar/KVTrackbar.h"
 #include "components/Panel3D/Panel3D.h"
+#include "components/ProgBar/ProgBar.h"
 #include "host/controls/Forms.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
 #include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
+#include "host/widgets/RadioGroup.h"
+#include "host/widgets/TrackBar.h"
+#include "host/widgets/StdCtrls.h"
 
 // The page titles, indexed by tag from PageTitleFirst (1001) to PageTitleLast (1015).
 // Each entry is comma text; entries holding a comma are enclosed in double quotes so
@@ -52,6 +58,19 @@ class TA_Form : public TForm {
   TKVCursors* KVCursors1 = nullptr;
   // The cursor page.
   TPanel* Panel2 = nullptr;
+  // The two progress bar pages: eight bars each, the track bar that moves them and the
+  // radio groups that style them.
+  std::array<TProgBar*, 8> ProgBars = {};         // ProgBar1 .. ProgBar8
+  std::array<TProgBarTrans*, 8> ProgBarsTrans = {};  // ProgBar9 .. ProgBar16
+  TTrackBar* TrackBar1 = nullptr;
+  TTrackBar* TrackBar2 = nullptr;
+  TRadioGroup* RadioGroup1 = nullptr;
+  TRadioGroup* RadioGroup2 = nullptr;
+  TRadioGroup* RadioGroup3 = nullptr;
+  TRadioGroup* RadioGroup4 = nullptr;
+  // The track bar page: KVTrackBar1 .. KVTrackBar9 and their value labels L1 .. L9.
+  TKVTrackBar* KVTrackBars[9] = {};
+  TLabel* TrackBarLabels[9] = {};
 
   // ToolButton1 .. ToolButton20 by their number.
   TToolButton* ToolButton(int number) const { return ToolButtons[number - 1]; }
@@ -69,6 +88,16 @@ class TA_Form : public TForm {
   void TB_Action(TObject* Sender);
   // Shows the next custom cursor on Panel2: 1, 2, 3, 4, 5, then 1 again.
   void Panel2Click(TObject* Sender);
+  // The progress bar pages: all eight bars of a page take the track bar's position, and
+  // the border and bar style that the page's two groups choose.
+  void TrackBar1Change(TObject* Sender);
+  void TrackBar2Change(TObject* Sender);
+  void RadioGroup1und2Click(TObject* Sender);
+  void RadioGroup3und4Click(TObject* Sender);
+  // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
+  void KVTrackBar1Change(TObject* Sender, const int Position);
+  // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.
+  void KVTrackBar6Change(TObject* Sender, const int Position);
 
  private:
   void BindComponents();
