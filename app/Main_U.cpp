@@ -37,7 +37,8 @@ constexpr const char* kTexturedPanels[] = {
 const bool kRegistered = [] {
   TClassBuilder<TA_Form>("TA_Form", "TForm")
       .Method("FormCreate", &TA_Form::FormCreate)
-      .Method("TB_Action", &TA_Form::TB_Action);
+      .Method("TB_Action", &TA_Form::TB_Action)
+      .Method("Panel2Click", &TA_Form::Panel2Click);
   return true;
 }();
 
@@ -91,6 +92,8 @@ void TA_Form::BindComponents() {
   SB = FindAs<TStatusBar>(this, "SB");
   ImageList1 = FindAs<TImageList>(this, "ImageList1");
   CD = FindAs<TColorDialog>(this, "CD");
+  KVCursors1 = FindAs<TKVCursors>(this, "KVCursors1");
+  Panel2 = FindAs<TPanel>(this, "Panel2");
 }
 
 std::vector<TA_Form::TPage> TA_Form::Pages() const {
@@ -118,4 +121,10 @@ void TA_Form::TB_Action(TObject* Sender) {
   const bool down = button->Down();
   Titel->Text()->SetCommaText(down ? PageTitles(tag) : String());
   for (const TPage& page : Pages()) page.Panel->SetVisible(down && page.Tag == tag);
+}
+
+void TA_Form::Panel2Click(TObject*) {
+  ++FCursorIndex;
+  if (FCursorIndex == 6) FCursorIndex = 1;
+  Panel2->SetCursor(TCursor(FCursorIndex));
 }

@@ -452,6 +452,673 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 6
     Visible = False
+    object PC_Label3D: TPageControl
+      Left = 0
+      Top = 0
+      Width = 432
+      Height = 350
+      ActivePage = TS_Label3D_Text
+      Align = alClient
+      TabOrder = 0
+      object TS_Label3D_Caption: TTabSheet
+        Caption = 'mit Caption'
+        object P_Label3D_C: TPanel3D
+          Left = 0
+          Top = 5
+          Width = 422
+          Height = 315
+          BevelOuter = bvNone
+          TabOrder = 0
+          Picture.Resource = 'HG'
+          PictureDock = True
+          Text.Strings = (
+            '')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          object Label3D1: TLabel3D
+            Left = 4
+            Top = 8
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D2: TLabel3D
+            Left = 145
+            Top = 8
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsRaised
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D3: TLabel3D
+            Left = 287
+            Top = 8
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsSingle
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D4: TLabel3D
+            Left = 4
+            Top = 60
+            Width = 130
+            Height = 40
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D5: TLabel3D
+            Left = 145
+            Top = 60
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D6: TLabel3D
+            Left = 287
+            Top = 60
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D7: TLabel3D
+            Left = 4
+            Top = 112
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D8: TLabel3D
+            Left = 145
+            Top = 112
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D9: TLabel3D
+            Left = 287
+            Top = 112
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+          end
+          object Label3D10: TLabel3D
+            Left = 4
+            Top = 165
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D11: TLabel3D
+            Left = 145
+            Top = 165
+            Width = 130
+            Height = 41
+            Alignment = taCenter
+            BorderStyle = sbsRaised
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D12: TLabel3D
+            Left = 287
+            Top = 165
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsSingle
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D13: TLabel3D
+            Left = 4
+            Top = 217
+            Width = 130
+            Height = 40
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D14: TLabel3D
+            Left = 145
+            Top = 217
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D15: TLabel3D
+            Left = 287
+            Top = 217
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D16: TLabel3D
+            Left = 4
+            Top = 270
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D17: TLabel3D
+            Left = 145
+            Top = 270
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D18: TLabel3D
+            Left = 287
+            Top = 270
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+        end
+      end
+      object TS_Label3D_Text: TTabSheet
+        Caption = 'mit Text'
+        ImageIndex = 1
+        object P_Label3D_P: TPanel3D
+          Left = 0
+          Top = 5
+          Width = 422
+          Height = 315
+          BevelOuter = bvNone
+          TabOrder = 0
+          PictureFullRepaint = False
+          PictureDock = True
+          Text.Strings = (
+            '')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          object Label3D19: TLabel3D
+            Left = 4
+            Top = 8
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D20: TLabel3D
+            Left = 145
+            Top = 8
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsRaised
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D21: TLabel3D
+            Left = 287
+            Top = 8
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsSingle
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D22: TLabel3D
+            Left = 4
+            Top = 56
+            Width = 130
+            Height = 40
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D23: TLabel3D
+            Left = 145
+            Top = 56
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D24: TLabel3D
+            Left = 287
+            Top = 56
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D25: TLabel3D
+            Left = 4
+            Top = 104
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D26: TLabel3D
+            Left = 145
+            Top = 104
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D27: TLabel3D
+            Left = 287
+            Top = 104
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlBottom
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            Transparent = True
+          end
+          object Label3D28: TLabel3D
+            Left = 4
+            Top = 153
+            Width = 130
+            Height = 40
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            TextStyle = taShadow
+            Transparent = True
+          end
+          object Label3D29: TLabel3D
+            Left = 145
+            Top = 153
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsRaised
+            Font.Color = clRed
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            TextStyle = taOuter
+            Transparent = True
+          end
+          object Label3D30: TLabel3D
+            Left = 287
+            Top = 153
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsSingle
+            Font.Color = clRed
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentFont = False
+            Layout = tlCenter
+            Caption = 'mit Caption'
+            TextShadowColor = clWhite
+            TextStyle = taInner
+            Transparent = True
+          end
+          object Label3D31: TLabel3D
+            Left = 4
+            Top = 201
+            Width = 130
+            Height = 40
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            TextStyle = taShadow
+            Transparent = True
+          end
+          object Label3D32: TLabel3D
+            Left = 145
+            Top = 201
+            Width = 130
+            Height = 40
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            TextStyle = taShadow
+            Transparent = True
+          end
+          object Label3D33: TLabel3D
+            Left = 287
+            Top = 201
+            Width = 130
+            Height = 40
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clWindowText
+            Font.Height = -11
+            Font.Name = 'Arial'
+            Font.Style = []
+            ParentFont = False
+            Layout = tlCenter
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            TextStyle = taShadow
+            Transparent = True
+          end
+          object Label3D34: TLabel3D
+            Left = 4
+            Top = 250
+            Width = 130
+            Height = 60
+            BorderStyle = sbsLowered
+            Font.Color = clRed
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentFont = False
+            Layout = tlBottom
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            TextShadowWidth = 5
+            TextStyle = taShadow
+            Transparent = True
+          end
+          object Label3D35: TLabel3D
+            Left = 145
+            Top = 250
+            Width = 130
+            Height = 60
+            Alignment = taCenter
+            BorderStyle = sbsLowered
+            Font.Color = clRed
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentFont = False
+            Layout = tlBottom
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            TextShadowFill = False
+            TextShadowWidth = 5
+            TextStyle = taShadow
+            Transparent = True
+          end
+          object Label3D36: TLabel3D
+            Left = 287
+            Top = 250
+            Width = 130
+            Height = 60
+            Alignment = taRightJustify
+            BorderStyle = sbsLowered
+            Font.Color = clRed
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentFont = False
+            Layout = tlBottom
+            Text.Strings = (
+              'mit Text'
+              'Text')
+            TextShadowColor = clWhite
+            TextStyle = taOuter
+            Transparent = True
+          end
+        end
+      end
+    end
   end
   object P_KVButton: TPanel3D
     Left = 0
@@ -922,6 +1589,64 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 9
     Visible = False
+    object Panel2: TPanel
+      Left = 28
+      Top = 228
+      Width = 381
+      Height = 101
+      Cursor = 5
+      Caption = 'Hier klicken !!!'
+      Color = clInfoBk
+      TabOrder = 0
+      OnClick = Panel2Click
+    end
+    object Panel3: TPanel
+      Left = 28
+      Top = 33
+      Width = 381
+      Height = 168
+      BevelOuter = bvNone
+      TabOrder = 1
+      object Panel4: TPanel
+        Left = 0
+        Top = 0
+        Width = 104
+        Height = 168
+        Align = alLeft
+        Caption = 'Panel4'
+        Color = clInfoBk
+        TabOrder = 0
+      end
+      object Panel5: TPanel
+        Left = 104
+        Top = 0
+        Width = 277
+        Height = 168
+        Align = alClient
+        BevelOuter = bvNone
+        TabOrder = 1
+        object Panel6: TPanel
+          Left = 0
+          Top = 0
+          Width = 277
+          Height = 80
+          Align = alTop
+          Caption = 'Panel6'
+          Color = clInfoBk
+          TabOrder = 0
+        end
+        object Panel7: TPanel
+          Left = 0
+          Top = 80
+          Width = 277
+          Height = 88
+          Align = alClient
+          Caption = 'Panel7'
+          Color = clInfoBk
+          TabOrder = 1
+        end
+      end
+    end
   end
   object P_KVStatusBar: TPanel
     Left = 0
@@ -932,6 +1657,243 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 10
     Visible = False
+    object KVStatusBar1: TKVStatusBar
+      Left = 0
+      Top = 328
+      Width = 432
+      Height = 22
+      Color = clBtnFace
+      StylePanel = bsSingle
+      StyleTop = bsLowered
+      object Label10: TLabel
+        Left = 8
+        Top = 4
+        Width = 38
+        Height = 15
+        AutoSize = False
+        Caption = 'Label10'
+      end
+      object Label11: TLabel
+        Left = 56
+        Top = 4
+        Width = 38
+        Height = 15
+        AutoSize = False
+        Caption = 'Label11'
+      end
+      object ProgressBar1: TProgressBar
+        Left = 104
+        Top = 4
+        Width = 150
+        Height = 15
+        Position = 50
+        TabOrder = 0
+      end
+    end
+    object Bevel1: TBevel
+      Left = 0
+      Top = 311
+      Width = 432
+      Height = 17
+      Align = alBottom
+      Shape = bsSpacer
+    end
+    object KVStatusBar2: TKVStatusBar
+      Left = 0
+      Top = 289
+      Width = 432
+      Height = 22
+      Color = clBtnFace
+      StylePanel = bsRaised
+      StyleTop = bsSingle
+      object Label12: TLabel
+        Left = 8
+        Top = 4
+        Width = 38
+        Height = 15
+        AutoSize = False
+        Caption = 'Label10'
+      end
+      object Label13: TLabel
+        Left = 56
+        Top = 4
+        Width = 38
+        Height = 15
+        AutoSize = False
+        Caption = 'Label11'
+      end
+      object ProgressBar2: TProgressBar
+        Left = 104
+        Top = 4
+        Width = 150
+        Height = 15
+        Position = 50
+        TabOrder = 0
+      end
+    end
+    object Bevel3: TBevel
+      Left = 0
+      Top = 272
+      Width = 432
+      Height = 17
+      Align = alBottom
+      Shape = bsSpacer
+    end
+    object KVStatusBar3: TKVStatusBar
+      Left = 0
+      Top = 250
+      Width = 432
+      Height = 22
+      Color = clBtnFace
+      StylePanel = bsNone
+      StyleTop = bsFrame
+      object Label14: TLabel
+        Left = 8
+        Top = 4
+        Width = 38
+        Height = 16
+        AutoSize = False
+        Caption = 'Label10'
+      end
+      object Label15: TLabel
+        Left = 56
+        Top = 4
+        Width = 38
+        Height = 16
+        AutoSize = False
+        Caption = 'Label11'
+      end
+      object ProgressBar3: TProgressBar
+        Left = 104
+        Top = 4
+        Width = 150
+        Height = 16
+        Position = 50
+        TabOrder = 0
+      end
+    end
+    object Bevel4: TBevel
+      Left = 0
+      Top = 233
+      Width = 432
+      Height = 17
+      Align = alBottom
+      Shape = bsSpacer
+    end
+    object KVStatusBar4: TKVStatusBar
+      Left = 0
+      Top = 211
+      Width = 432
+      Height = 22
+      Color = clBtnFace
+      StyleTop = bsFrame
+      object Label16: TLabel
+        Left = 8
+        Top = 5
+        Width = 38
+        Height = 14
+        AutoSize = False
+        Caption = 'Label10'
+      end
+      object Label17: TLabel
+        Left = 56
+        Top = 5
+        Width = 38
+        Height = 14
+        AutoSize = False
+        Caption = 'Label11'
+      end
+      object ProgressBar4: TProgressBar
+        Left = 104
+        Top = 5
+        Width = 150
+        Height = 14
+        Position = 50
+        TabOrder = 0
+      end
+    end
+    object Bevel5: TBevel
+      Left = 0
+      Top = 194
+      Width = 432
+      Height = 17
+      Align = alBottom
+      Shape = bsSpacer
+    end
+    object KVStatusBar5: TKVStatusBar
+      Left = 0
+      Top = 172
+      Width = 432
+      Height = 22
+      Color = clBtnFace
+      StylePanel = bsInFrame
+      StyleTop = bsLowered
+      object Label18: TLabel
+        Left = 8
+        Top = 5
+        Width = 38
+        Height = 13
+        AutoSize = False
+        Caption = 'Label10'
+      end
+      object Label19: TLabel
+        Left = 56
+        Top = 5
+        Width = 38
+        Height = 13
+        AutoSize = False
+        Caption = 'Label11'
+      end
+      object ProgressBar5: TProgressBar
+        Left = 104
+        Top = 5
+        Width = 150
+        Height = 13
+        Position = 50
+        TabOrder = 0
+      end
+    end
+    object Bevel6: TBevel
+      Left = 0
+      Top = 155
+      Width = 432
+      Height = 17
+      Align = alBottom
+      Shape = bsSpacer
+    end
+    object KVStatusBar6: TKVStatusBar
+      Left = 0
+      Top = 133
+      Width = 432
+      Height = 22
+      Color = clBtnFace
+      StylePanel = bsFrame
+      StyleTop = bsFrame
+      object Label20: TLabel
+        Left = 8
+        Top = 6
+        Width = 38
+        Height = 12
+        AutoSize = False
+        Caption = 'Label10'
+      end
+      object Label21: TLabel
+        Left = 56
+        Top = 6
+        Width = 38
+        Height = 12
+        AutoSize = False
+        Caption = 'Label11'
+      end
+      object ProgressBar6: TProgressBar
+        Left = 104
+        Top = 6
+        Width = 150
+        Height = 12
+        Position = 50
+        TabOrder = 0
+      end
+    end
   end
   object P_KVTrackBar: TPanel
     Left = 0
@@ -952,6 +1914,492 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 12
     Visible = False
+    object PC_Panel3D: TPageControl
+      Left = 0
+      Top = 0
+      Width = 432
+      Height = 350
+      ActivePage = TS_Panel3D_1
+      Align = alClient
+      TabOrder = 0
+      object TS_Panel3D_1: TTabSheet
+        Caption = 'Beispiele 1'
+        object Panel3D4: TPanel3D
+          Left = 61
+          Top = 11
+          Width = 100
+          Height = 100
+          AlignmentHorz = taLeftJustify
+          AlignmentVert = taTopJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D7: TPanel3D
+          Left = 161
+          Top = 11
+          Width = 100
+          Height = 100
+          AlignmentVert = taTopJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taCenter
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextShadowColor = clWhite
+          TextStyle = taNone
+        end
+        object Panel3D10: TPanel3D
+          Left = 261
+          Top = 11
+          Width = 100
+          Height = 100
+          AlignmentHorz = taRightJustify
+          AlignmentVert = taTopJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taRightJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextShadowColor = clBlack
+          TextStyle = taNone
+        end
+        object Panel3D5: TPanel3D
+          Left = 61
+          Top = 111
+          Width = 100
+          Height = 100
+          AlignmentHorz = taRightJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentVert = taMiddleJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D8: TPanel3D
+          Left = 161
+          Top = 111
+          Width = 100
+          Height = 100
+          AlignmentHorz = taLeftJustify
+          AlignmentVert = taBottomJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taCenter
+          PictureAlignmentVert = taMiddleJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmMergeNotPen
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D11: TPanel3D
+          Left = 261
+          Top = 111
+          Width = 100
+          Height = 100
+          AlignmentVert = taBottomJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taRightJustify
+          PictureAlignmentVert = taMiddleJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D6: TPanel3D
+          Left = 61
+          Top = 211
+          Width = 100
+          Height = 100
+          AlignmentHorz = taLeftJustify
+          AlignmentVert = taTopJustify
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentVert = taBottomJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D9: TPanel3D
+          Left = 161
+          Top = 211
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taCenter
+          PictureAlignmentVert = taBottomJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextShadowColor = clWhite
+          TextStyle = taShadow
+        end
+        object Panel3D12: TPanel3D
+          Left = 261
+          Top = 211
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 10
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taRightJustify
+          PictureAlignmentVert = taBottomJustify
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextShadowColor = clWhite
+          TextShadowWidth = 4
+          TextStyle = taShadow
+        end
+      end
+      object TS_Panel3D_2: TTabSheet
+        Caption = 'Beispiele 2'
+        ImageIndex = 1
+        object Panel3D16: TPanel3D
+          Left = 61
+          Top = 11
+          Width = 100
+          Height = 100
+          AlignmentHorz = taLeftJustify
+          BevelInner = bvLowered
+          BorderWidth = 15
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAll = True
+          PictureStretch = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D17: TPanel3D
+          Left = 61
+          Top = 111
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 15
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAlignmentHorz = taRightJustify
+          PictureAlignmentVert = taMiddleJustify
+          PictureStretch = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextScale = True
+          TextStyle = taNone
+        end
+        object Panel3D18: TPanel3D
+          Left = 61
+          Top = 211
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 2
+          Font.Color = clRed
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAll = True
+          PictureStretch = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextScale = True
+          TextStyle = taOuter
+        end
+        object Panel3D19: TPanel3D
+          Left = 161
+          Top = 11
+          Width = 100
+          Height = 100
+          AlignmentHorz = taLeftJustify
+          BevelInner = bvLowered
+          BorderWidth = 15
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAll = True
+          PictureDock = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D20: TPanel3D
+          Left = 161
+          Top = 111
+          Width = 100
+          Height = 100
+          AlignmentHorz = taRightJustify
+          AlignmentVert = taBottomJustify
+          BevelInner = bvLowered
+          BorderWidth = 15
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureDock = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextStyle = taNone
+        end
+        object Panel3D21: TPanel3D
+          Left = 161
+          Top = 211
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 2
+          Font.Color = clRed
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAll = True
+          PictureDock = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextScale = True
+          TextStyle = taInner
+        end
+        object Panel3D13: TPanel3D
+          Left = 261
+          Top = 11
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 2
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAll = True
+          PictureDock = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutline = True
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 2
+          TextScale = True
+          TextStyle = taNone
+        end
+        object Panel3D14: TPanel3D
+          Left = 261
+          Top = 111
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 2
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Picture.Resource = 'PANEL_BILD'
+          PictureAll = True
+          PictureDock = True
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutline = True
+          TextOutlineColor = clPurple
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          TextScale = True
+          TextStyle = taNone
+        end
+        object Panel3D15: TPanel3D
+          Left = 261
+          Top = 211
+          Width = 100
+          Height = 100
+          BevelInner = bvLowered
+          BorderWidth = 2
+          Font.Color = clWindowText
+          Font.Height = -16
+          Font.Name = 'Arial Narrow'
+          Font.Style = [fsBold]
+          ParentFont = False
+          TabOrder = 0
+          Text.Strings = (
+            'mit Text'
+            'Text')
+          TextOutline = True
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psDot
+          TextOutlineWidth = 0
+          TextScale = True
+          TextStyle = taNone
+        end
+      end
+    end
   end
   object P_PanelImg: TPanel
     Left = 0
@@ -1000,5 +2448,7 @@ object A_Form: TA_Form
       'TB11' 'TB12' 'TB13' 'TB14' 'TB15' 'TB16' 'TB17' 'TB18' 'TB19' 'TB20')
   end
   object CD: TColorDialog
+  end
+  object KVCursors1: TKVCursors
   end
 end

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "components/KVCursors/KVCursors.h"
 #include "components/Panel3D/Panel3D.h"
 #include "host/controls/Forms.h"
 #include "host/widgets/ComCtrls.h"
@@ -48,6 +49,9 @@ class TA_Form : public TForm {
   TStatusBar* SB = nullptr;
   TImageList* ImageList1 = nullptr;
   TColorDialog* CD = nullptr;
+  TKVCursors* KVCursors1 = nullptr;
+  // The cursor page.
+  TPanel* Panel2 = nullptr;
 
   // ToolButton1 .. ToolButton20 by their number.
   TToolButton* ToolButton(int number) const { return ToolButtons[number - 1]; }
@@ -63,6 +67,8 @@ class TA_Form : public TForm {
   // --- handlers named by the description ---
   void FormCreate(TObject* Sender);
   void TB_Action(TObject* Sender);
+  // Shows the next custom cursor on Panel2: 1, 2, 3, 4, 5, then 1 again.
+  void Panel2Click(TObject* Sender);
 
  private:
   void BindComponents();

@@ -26,6 +26,23 @@ inline std::vector<TBenchLine> BenchLines() {
   return lines;
 }
 
+// 200 boxes of 4 to 90 pixels a side across the surface, for ellipses and rounded
+// rectangles, the same every run.
+inline std::vector<TBenchLine> BenchBoxes() {
+  std::vector<TBenchLine> boxes;
+  unsigned seed = 777;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 16) % unsigned(range));
+  };
+  for (int i = 0; i < 200; ++i) {
+    const int w = 4 + next(87), h = 4 + next(87);
+    const int x = next(kSurfaceWidth - w), y = next(kSurfaceHeight - h);
+    boxes.push_back({x, y, x + w, y + h});
+  }
+  return boxes;
+}
+
 inline std::string BenchTextBlock() {
   std::string text;
   for (int i = 1; i <= 10; ++i) {

@@ -46,6 +46,57 @@ void BM_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Lines)->Name("Canvas/Lines1000/tolvex");
 
+// Shapes outlined with a one-pixel pen and filled, in the XOR pen mode as rubber bands
+// and selection marks are drawn (the brush goes through the mode too).
+template <class Draw>
+void ShapeBench(benchmark::State& state, int penWidth, TPenMode mode, Draw draw) {
+  TBitmap b(kSurfaceWidth, kSurfaceHeight, pf32bit);
+  TCanvas* c = b.Canvas();
+  c->Pen()->SetColor(clNavy);
+  c->Pen()->SetWidth(penWidth);
+  c->Pen()->SetMode(mode);
+  c->Brush()->SetColor(clYellow);
+  const auto boxes = BenchBoxes();
+  for (auto _ : state)
+    for (const auto& r : boxes) draw(*c, r);
+  benchmark::DoNotOptimize(c->Pixels(20, 20));
+}
+
+void BM_Ellipses(benchmark::State& state) {
+  ShapeBench(state, 1, pmCopy, [](TCanvas& c, const TBenchLine& r) { c.Ellipse(r.X0, r.Y0, r.X1, r.Y1); });
+}
+BENCHMARK(BM_Ellipses)->Name("Canvas/Ellipses200/tolvex");
+
+void BM_RoundRects(benchmark::State& state) {
+  ShapeBench(state, 1, pmCopy,
+             [](TCanvas& c, const TBenchLine& r) { c.RoundRect(r.X0, r.Y0, r.X1, r.Y1, 16, 12); });
+}
+BENCHMARK(BM_RoundRects)->Name("Canvas/RoundRects200/tolvex");
+
+void BM_XorRectangles(benchmark::State& state) {
+  ShapeBench(state, 1, pmXor, [](TCanvas& c, const TBenchLine& r) { c.Rectangle(r.X0, r.Y0, r.X1, r.Y1); });
+}
+BENCHMARK(BM_XorRectangles)->Name("Canvas/XorRectangles200/tolvex");
+
+void BM_WideEllipses(benchmark::State& state) {
+  ShapeBench(state, 5, pmCopy, [](TCanvas& c, const TBenchLine& r) { c.Ellipse(r.X0, r.Y0, r.X1, r.Y1); });
+}
+BENCHMARK(BM_WideEllipses)->Name("Canvas/WideEllipses200/tolvex");
+
+void BM_WideLines(benchmark::State& state) {
+  TBitmap b(kSurfaceWidth, kSurfaceHeight, pf32bit);
+  TCanvas* c = b.Canvas();
+  c->Pen()->SetWidth(3);
+  const auto lines = BenchLines();
+  for (auto _ : state)
+    for (std::size_t i = 0; i < 200; ++i) {
+      c->MoveTo(lines[i].X0, lines[i].Y0);
+      c->LineTo(lines[i].X1, lines[i].Y1);
+    }
+  benchmark::DoNotOptimize(c->Pixels(20, 20));
+}
+BENCHMARK(BM_WideLines)->Name("Canvas/WideLines200/tolvex");
+
 void BM_StretchDraw(benchmark::State& state) {
   TBitmap source(kStretchSourceSide, kStretchSourceSide, pf24bit);
   source.Canvas()->Brush()->SetColor(clTeal);

@@ -47,6 +47,14 @@ void TFileGraphic::Assign(TPersistent* Source) {
   TGraphic::Assign(Source);
 }
 
+void TFileGraphic::AssignTo(TPersistent* Dest) {
+  if (auto* bitmap = dynamic_cast<TBitmap*>(Dest)) {
+    bitmap->Assign(GetBitmap());
+    return;
+  }
+  TGraphic::AssignTo(Dest);
+}
+
 void TFileGraphic::Changed(TObject* Sender) {
   FBitmap.reset();
   FPalette = nullptr;

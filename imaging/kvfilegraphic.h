@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/graphics/Bitmap.h"
-#include "host/graphics/LargeBuffer.h"
+#include "host/classes/LargeBuffer.h"
 #include "host/graphics/Picture.h"
 #include "imaging/kvreader.h"
 
@@ -51,6 +51,8 @@ class TFileGraphic : public TGraphic {
   // assignment from another kind of picture and a save while no file is held.
   TFileGraphic(TFileData* (*NewData)(), const char* AssignRefused, const char* NothingToSave);
 
+  // A bitmap takes a copy of the decoded bitmap.
+  void AssignTo(TPersistent* Dest) override;
   void Changed(TObject* Sender) override;
   void Draw(TCanvas* ACanvas, const TRect& Rect) override;
   bool GetEmpty() const override;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds.
-# Sourced by ./run and ./test; BUILD_DIR and TOLVEX_EXTRA_PACKAGES may be set.
+# (clang, its sanitizer runtimes and llvm-symbolizer serve the sanitizer build and fuzzing.)
+# Sourced by ./run, ./test and scripts/sanitize-test.sh; BUILD_DIR, TOLVEX_JOBS (parallel
+# jobs, all cores by default) and TOLVEX_EXTRA_PACKAGES may be set.
 set -euo pipefail
 
 TOLVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$TOLVEX_ROOT/build}"
+TOLVEX_JOBS="${TOLVEX_JOBS:-$(nproc)}"
 
 TOLVEX_PACKAGES=(
   cmake g++ ninja-build pkg-config
@@ -12,6 +15,7 @@ TOLVEX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-blankenburg
   xvfb xdotool imagemagick libx11-dev libxfixes-dev
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing_packages() {
@@ -33,10 +37,17 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-build_tolvex() {
+# configure_and_build DIR [CMAKE OPTION ...]: configures the tree into DIR and builds it.
+configure_and_build() {
+  local dir=$1
+  shift
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
-  cmake -S "$TOLVEX_ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOLVEX_WERROR="$werror" >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake -S "$TOLVEX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTOLVEX_WERROR="$werror" "$@" >/dev/null
+  cmake --build "$dir" --parallel "$TOLVEX_JOBS"
+}
+
+build_tolvex() {
+  configure_and_build "$BUILD_DIR"
 }

@@ -35,6 +35,57 @@ void BM_QLines(benchmark::State& state) {
 }
 BENCHMARK(BM_QLines)->Name("Canvas/Lines1000/qpainter");
 
+// The shapes of our shape benchmarks: outline and fill, antialiasing off, one painter.
+template <class Draw>
+void QShapeBench(benchmark::State& state, int penWidth, QPainter::CompositionMode mode, Draw draw) {
+  QImage image(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setPen(QPen(QColor(0, 0, 128), penWidth));
+  p.setBrush(Qt::yellow);
+  p.setCompositionMode(mode);
+  const auto boxes = BenchBoxes();
+  for (auto _ : state)
+    for (const auto& r : boxes) draw(p, QRect(r.X0, r.Y0, r.X1 - r.X0 - 1, r.Y1 - r.Y0 - 1));
+  p.end();
+  benchmark::DoNotOptimize(image.pixel(20, 20));
+}
+
+void BM_QEllipses(benchmark::State& state) {
+  QShapeBench(state, 0, QPainter::CompositionMode_SourceOver,
+              [](QPainter& p, const QRect& r) { p.drawEllipse(r); });
+}
+BENCHMARK(BM_QEllipses)->Name("Canvas/Ellipses200/qpainter");
+
+void BM_QRoundRects(benchmark::State& state) {
+  QShapeBench(state, 0, QPainter::CompositionMode_SourceOver,
+              [](QPainter& p, const QRect& r) { p.drawRoundedRect(r, 8, 6); });
+}
+BENCHMARK(BM_QRoundRects)->Name("Canvas/RoundRects200/qpainter");
+
+void BM_QXorRectangles(benchmark::State& state) {
+  QShapeBench(state, 0, QPainter::RasterOp_SourceXorDestination,
+              [](QPainter& p, const QRect& r) { p.drawRect(r); });
+}
+BENCHMARK(BM_QXorRectangles)->Name("Canvas/XorRectangles200/qpainter");
+
+void BM_QWideEllipses(benchmark::State& state) {
+  QShapeBench(state, 5, QPainter::CompositionMode_SourceOver,
+              [](QPainter& p, const QRect& r) { p.drawEllipse(r); });
+}
+BENCHMARK(BM_QWideEllipses)->Name("Canvas/WideEllipses200/qpainter");
+
+void BM_QWideLines(benchmark::State& state) {
+  QImage image(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const auto lines = BenchLines();
+  for (auto _ : state)
+    for (std::size_t i = 0; i < 200; ++i) p.drawLine(lines[i].X0, lines[i].Y0, lines[i].X1, lines[i].Y1);
+  p.end();
+  benchmark::DoNotOptimize(image.pixel(20, 20));
+}
+BENCHMARK(BM_QWideLines)->Name("Canvas/WideLines200/qpainter");
+
 void BM_QStretch(benchmark::State& state) {
   QImage source(kStretchSourceSide, kStretchSourceSide, QImage::Format_RGB32);
   source.fill(Qt::darkCyan);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -140,13 +141,8 @@ void TCustomKVButton::HoverTimerTick(TObject*) {
   FPolling = false;
 }
 
-void TCustomKVButton::DiscardHoverTimer() {
-  if (FHoverTimer == nullptr) return;
-  TTimer* timer = FHoverTimer;
-  FHoverTimer = nullptr;
-  timer->SetEnabled(false);
-  delete timer;
-}
+// Also from inside the timer's own tick: a timer may be freed from its handler.
+void TCustomKVButton::DiscardHoverTimer() { delete std::exchange(FHoverTimer, nullptr); }
 
 TCursor TCustomKVButton::OwnerCursor() const {
   if (auto* owner = dynamic_cast<TControl*>(Owner())) return owner->Cursor();

@@ -52,8 +52,6 @@ TCustomKVTranButton::~TCustomKVTranButton() {
   FGlyph2->OnChange = nullptr;
   delete FHoverTimer;
   FHoverTimer = nullptr;
-  delete FRetiredTimer;
-  FRetiredTimer = nullptr;
 }
 
 // --- refresh ---
@@ -271,38 +269,15 @@ void TCustomKVTranButton::CreateParams(TCreateParams& Params) {
 
 void TCustomKVTranButton::StartHoverTimer() {
   if (FHoverTimer != nullptr) return;
-  if (FRetiredTimer != nullptr && !FInHoverTick) {
-    delete FRetiredTimer;
-    FRetiredTimer = nullptr;
-  }
   FHoverTimer = new TTimer(this);
   FHoverTimer->SetInterval(10);
   FHoverTimer->OnTimer = [this](TObject* Sender) { HoverTimerTick(Sender); };
 }
 
-void TCustomKVTranButton::StopHoverTimer() {
-  if (FHoverTimer == nullptr) return;
-  if (FInHoverTick) {
-    // The tick that stops the timer is still running in it: discard it afterwards.
-    FHoverTimer->SetEnabled(false);
-    delete FRetiredTimer;
-    FRetiredTimer = FHoverTimer;
-  } else {
-    delete FHoverTimer;
-  }
-  FHoverTimer = nullptr;
-}
+// Also from inside the timer's own tick: a timer may be freed from its handler.
+void TCustomKVTranButton::StopHoverTimer() { delete std::exchange(FHoverTimer, nullptr); }
 
-void TCustomKVTranButton::HoverTimerTick(TObject*) {
-  FInHoverTick = true;
-  try {
-    MouseMove(0, 0, 0);
-  } catch (...) {
-    FInHoverTick = false;
-    throw;
-  }
-  FInHoverTick = false;
-}
+void TCustomKVTranButton::HoverTimerTick(TObject*) { MouseMove(0, 0, 0); }
 
 void TCustomKVTranButton::MouseMove(TShiftState Shift, int X, int Y) {
   const bool oldHover = FHover;

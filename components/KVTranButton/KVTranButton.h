@@ -184,10 +184,6 @@ class TCustomKVTranButton : public TCustomControl {
   bool FTransparent = true;
   bool FTextWordWrap = false;
 
-  // A timer stopped from inside its own tick is discarded after the tick.
-  bool FInHoverTick = false;
-  TTimer* FRetiredTimer = nullptr;
-
   // What paints reuse: the prepared frames, the caption's font and its measured size.
   struct TFramePicture {
     bool Made = false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 
 namespace {
 
@@ -51,7 +51,6 @@ TCustomLabel3D::TCustomLabel3D(TComponent* AOwner)
 
 TCustomLabel3D::~TCustomLabel3D() {
   DropNameFixups(this);
-  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
 }
 
 BEGIN_MESSAGE_MAP(TCustomLabel3D, TGraphicControl)
@@ -153,25 +152,16 @@ void TCustomLabel3D::Loaded() {
 
 // --- focus control and accelerator ---
 
-void TCustomLabel3D::SetFocusControl(TWinControl* value) {
-  if (FFocusControl == value) return;
-  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
-  FFocusControl = value;
-  if (value != nullptr) value->FreeNotification(this);
-}
+void TCustomLabel3D::SetFocusControl(TWinControl* value) { FFocusControl.SetControl(value); }
 
 void TCustomLabel3D::Notification(TComponent* AComponent, TOperation Operation) {
   TGraphicControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
+  FFocusControl.Notification(AComponent, Operation);
 }
 
 // The accelerator comes from the caption even where text lines are shown instead.
 void TCustomLabel3D::CMDialogChar(TCMDialogChar& Message) {
-  if (FFocusControl != nullptr && Enabled() && FShowAccelChar && IsAccel(Message.CharCode(), Caption()) &&
-      FFocusControl->CanFocus()) {
-    FFocusControl->SetFocus();
-    Message.Result = 1;
-  }
+  FFocusControl.DialogChar(Message, Caption(), Enabled(), FShowAccelChar);
 }
 
 // --- messages ---

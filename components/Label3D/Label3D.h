@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/controls/Controls.h"
+#include "host/widgets/StdCtrls.h"
 #include "text/TextEffects.h"
 #include "text/TextStrings.h"
 
@@ -27,7 +28,7 @@ class TCustomLabel3D : public TGraphicControl {
   void SetAlignment(TAlignment value);
   TLabelBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TLabelBorderStyle value);
-  TWinControl* FocusControl() const { return FFocusControl; }
+  TWinControl* FocusControl() const { return FFocusControl.Control(); }
   void SetFocusControl(TWinControl* value);
   TTextLayout Layout() const { return FLayout; }
   void SetLayout(TTextLayout value);
@@ -88,7 +89,7 @@ class TCustomLabel3D : public TGraphicControl {
   int AutoSizeMargin() const;
 
   std::unique_ptr<TFont> FDrawFont;
-  TWinControl* FFocusControl = nullptr;
+  TFocusControlLink FFocusControl{this};
   TAlignment FAlignment = taLeftJustify;
   TTextLayout FLayout = tlTop;
   bool FWordWrap = false;

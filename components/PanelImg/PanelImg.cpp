@@ -50,6 +50,12 @@ bool IsPictureFile(const String& FileName) {
   return std::filesystem::is_regular_file(std::filesystem::path(FileName), error);
 }
 
+void ShowSharedPicture(TPicture* Target, std::shared_ptr<const TPicture>& Source, const String& FileName,
+                       const TProgressEvent& OnProgress) {
+  Source = LoadSharedPicture(FileName, OnProgress);
+  Target->Assign(const_cast<TPicture*>(Source.get()));
+}
+
 void NotifyShowing(TWinControl* Panel, const TNotifyEvent& OnShow, const TNotifyEvent& OnHide) {
   const TNotifyEvent& event = Panel->Showing() ? OnShow : OnHide;
   if (event) event(Panel);
@@ -86,18 +92,20 @@ TCustomPanelImg::~TCustomPanelImg() { Picture()->SetGraphic(nullptr); }
 void TCustomPanelImg::SetFileName(const String& Value) {
   FFileName.clear();
   Picture()->SetGraphic(nullptr);
+  FSource.reset();
   if (!IsPictureFile(Value)) {
     PlacePicture();
     return;
   }
   try {
     FFileName = Value;
-    Picture()->LoadFromFile(Value);
+    ShowSharedPicture(Picture(), FSource, Value, nullptr);
   } catch (const std::exception&) {
     // A refused file shows nothing, silently; the reader's message is for callers
     // that load pictures themselves.
     FFileName.clear();
     Picture()->SetGraphic(nullptr);
+    FSource.reset();
   }
   PlacePicture();
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "components/PanelImg/PictureFiles.h"
 #include "components/PanelImg/ScaledImage.h"
 #include "host/widgets/ExtCtrls.h"
 
@@ -28,6 +29,10 @@ void DrawPictureFrame(TCanvas* Canvas, const TRect& R, TBevelCut PictureBorder);
 // The file a picture panel may open: an existing regular file, after links. Folders,
 // pipes and devices are never opened, so they can neither block nor load.
 bool IsPictureFile(const String& FileName);
+// Shows the picture of `FileName` in `Target`: a copy, sharing its pixels, of the
+// picture that `Source` keeps for the panel while it shows the file.
+void ShowSharedPicture(TPicture* Target, std::shared_ptr<const TPicture>& Source, const String& FileName,
+                       const TProgressEvent& OnProgress);
 // The picture panels' answer to a change of showing: OnShow when the panel came into
 // view, OnHide when it went out of it.
 void NotifyShowing(TWinControl* Panel, const TNotifyEvent& OnShow, const TNotifyEvent& OnHide);
@@ -66,6 +71,7 @@ class TCustomPanelImg : public TPanel {
 
  private:
   String FFileName;
+  std::shared_ptr<const TPicture> FSource;  // the shared picture of the file shown
   TScaledImage* FImage;
   TAbstand FPictureDistanz = 5;
   TBevelCut FPictureBorder = bvLowered;

@@ -56,7 +56,7 @@ void TBitmapGraphic::Assign(TPersistent* Source) {
 void TBitmapGraphic::CopyPicture(const TBitmapGraphic& source) {
   auto copy = std::make_unique<TBitmap>();
   copy->Assign(source.FBitmap.get());
-  std::vector<Byte> data = source.FData;
+  TLoadedFile data = source.FData;
   FBitmap = std::move(copy);
   FData = std::move(data);
 }

@@ -9,6 +9,23 @@
 
 #include "host/graphics/Bitmap.h"
 
+// The bytes of a loaded file, shared by the copies of a picture (they never change; a
+// picture whose pixels change drops them). Reads like the byte vector it holds.
+class TLoadedFile {
+ public:
+  TLoadedFile& operator=(std::vector<Byte>&& bytes) {
+    FBytes = std::make_shared<const std::vector<Byte>>(std::move(bytes));
+    return *this;
+  }
+  void clear() { FBytes.reset(); }
+  bool empty() const { return !FBytes || FBytes->empty(); }
+  const Byte* data() const { return FBytes ? FBytes->data() : nullptr; }
+  std::size_t size() const { return FBytes ? FBytes->size() : 0; }
+
+ private:
+  std::shared_ptr<const std::vector<Byte>> FBytes;
+};
+
 class TBitmapGraphic : public TGraphic {
  public:
   ~TBitmapGraphic() override;
@@ -51,14 +68,14 @@ class TBitmapGraphic : public TGraphic {
   // Draws the bitmap, which is not empty, stretched to `rect`; by default opaque.
   virtual void DrawBitmap(TCanvas* canvas, const TRect& rect);
 
-  // Takes a copy of the bitmap and file of `source`; the copy is made before anything
-  // changes, so a failure leaves the picture as it was.
+  // Takes a copy of the bitmap and file of `source` (both shared until one changes);
+  // the copy is made before anything changes, so a failure leaves the picture as it was.
   void CopyPicture(const TBitmapGraphic& source);
   // A copy of `source` that draws opaque: a format's transparency is its own.
   static std::unique_ptr<TBitmap> OpaqueCopy(const TBitmap& source);
 
   std::unique_ptr<TBitmap> FBitmap;
-  std::vector<Byte> FData;  // the file as loaded; empty once the pixels change
+  TLoadedFile FData;  // the file as loaded; empty once the pixels change
 
  private:
   const char* FNoun;

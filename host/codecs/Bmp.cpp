@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/codecs/BmpFormat.h"
+#include "host/codecs/CodecPrivate.h"
 
 namespace {
 
@@ -280,6 +281,12 @@ std::size_t DecodeRle(const std::vector<Byte>& d, bool rle8, Int64 width, Int64 
 
 }  // namespace
 
+// The picture's progress reports; they come from the bitmap being loaded, as the
+// other formats' come from their picture.
+void Report(TBitmap& bitmap, TProgressStage stage, Byte percent, const TRect& r = TRect{}) {
+  if (bitmap.OnProgress) bitmap.OnProgress(&bitmap, stage, percent, stage == psEnding, r, "");
+}
+
 void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
   TSource source(stream);
   if (source.Available() == 0) {  // no data: an empty bitmap, as an empty one is written
@@ -334,6 +341,8 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
             " bytes of pixel data");
   }
 
+  Report(bitmap, psStarting, 0);
+  codecs::TPercentSteps progress([&bitmap](Byte percent) { Report(bitmap, psRunning, percent); });
   TBitmap result;
   result.SetPixelFormat(format);
   if (indexed) result.SetColors(colors);
@@ -372,6 +381,7 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
       const Int64 have = std::min<Int64>(rowBytes, Int64(data.size()) - at);
       std::memset(line.data(), 0, line.size());
       std::memcpy(line.data(), data.data() + at, std::size_t(have));
+      progress.Done(i + 1, height);
       Byte* out = rows[std::size_t(h.TopDown ? i : height - 1 - i)];
       if (sameLayout) {
         std::memcpy(out, line.data(), std::size_t(std::min(rowBytes, outBytes)));
@@ -406,6 +416,7 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
   bitmap.TakeOver(result);
   const Int64 fileSize = U32(source.Read(2, 4), 0);
   source.Finish(fileSize >= end && fileSize <= available ? fileSize : end);
+  Report(bitmap, psEnding, 100, TRect{0, 0, int(width), int(height)});
 }
 
 namespace {

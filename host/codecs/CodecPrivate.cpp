@@ -38,9 +38,12 @@ std::vector<Byte*> PrepareBitmap(TBitmap& bitmap, int width, int height, TPixelF
   bitmap.SetSize(width, height);
   std::vector<Byte*> rows(static_cast<std::size_t>(height));
   const std::size_t rowBytes = static_cast<std::size_t>(bitmap.RowBytes());
+  // Black is all zero bytes in 24 bits, so the size's fill already cleared the rows; a
+  // second pass over a large picture would only cost time before its first row.
+  const bool cleared = format == pf24bit;
   for (int y = 0; y < height; ++y) {
     rows[std::size_t(y)] = static_cast<Byte*>(bitmap.ScanLine(y));
-    std::memset(rows[std::size_t(y)], 0, rowBytes);
+    if (!cleared) std::memset(rows[std::size_t(y)], 0, rowBytes);
   }
   return rows;
 }

@@ -3,6 +3,7 @@
 // registration of a format with TPicture.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -51,6 +52,25 @@ std::vector<TRGBQuad> GreyColors(int count);
 // Whether the alpha bytes of a pf32bit bitmap carry transparency: some pixel is not
 // opaque, and not every pixel is zero-alpha (rows written without alpha).
 bool BitmapHasAlpha(const TBitmap& bitmap);
+
+// The running reports of a decoding loop: one at each whole percent it passes (at most
+// 99; the ending report says 100), so that a progress bar moves while a large picture
+// decodes, and no more often than that.
+class TPercentSteps {
+ public:
+  explicit TPercentSteps(std::function<void(Byte percent)> report) : FReport(std::move(report)) {}
+  void Done(Int64 done, Int64 total) {
+    if (total <= 0) return;
+    const int percent = int(std::clamp<Int64>(done * 100 / total, 0, 99));
+    if (percent <= FLast) return;
+    FLast = percent;
+    FReport(Byte(percent));
+  }
+
+ private:
+  std::function<void(Byte)> FReport;
+  int FLast = 0;
+};
 
 // Registers the picture class T for its file extensions while the program runs: one
 // object at namespace scope in the format's source file.

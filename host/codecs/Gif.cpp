@@ -208,12 +208,15 @@ void TGIFImage::LoadFromStream(TStream* stream) {
         const std::vector<int> order = FrameRowOrder(d.Height, d.Interlace);
         const int x0 = std::max(d.Left, 0), x1 = std::min(d.Left + d.Width, screenW);
         int done = 0;
+        codecs::TPercentSteps progress(
+            [this](Byte percent) { Progress(this, psRunning, percent, false, TRect{}, ""); });
         for (int i = 0; i < d.Height; ++i) {
           if (DGifGetLine(gif, line.data(), d.Width) == GIF_ERROR) {
             partial = true;
             break;
           }
           ++done;
+          progress.Done(done, d.Height);
           const int y = d.Top + order[std::size_t(i)];
           if (y < 0 || y >= screenH || x0 >= x1) continue;
           Byte* out = rows[std::size_t(y)];

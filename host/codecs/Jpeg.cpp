@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include <jpeglib.h>
 
@@ -44,12 +45,33 @@ void OnEmitMessage(j_common_ptr cinfo, int level) {
 
 void OnOutputMessage(j_common_ptr) {}
 
+// The library's progress monitor, extended by the picture's percent reports. A report
+// handler that throws cannot unwind through the library's frames: its exception is
+// kept, the decoding stops through the error jump, and the caller throws it again.
+struct TJpegProgress {
+  jpeg_progress_mgr Mgr{};  // first: the library hands back a pointer to it
+  codecs::TPercentSteps* Steps = nullptr;
+  std::exception_ptr Failure;
+};
+
 void OnScanProgress(j_common_ptr cinfo) {
   if (!cinfo->is_decompressor) return;
   auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+  auto* err = reinterpret_cast<TJpegError*>(cinfo->err);
   if (d->input_scan_number > kMaxScans) {
-    auto* err = reinterpret_cast<TJpegError*>(cinfo->err);
     std::snprintf(err->Message, sizeof err->Message, "too many scans");
+    std::longjmp(err->Jump, 1);
+  }
+  auto* progress = reinterpret_cast<TJpegProgress*>(cinfo->progress);
+  const jpeg_progress_mgr& m = progress->Mgr;
+  if (progress->Steps == nullptr || m.pass_limit <= 0 || m.total_passes <= 0) return;
+  try {
+    // Each pass counts alike; progressive files announce more passes as they go.
+    progress->Steps->Done(Int64(m.completed_passes) * m.pass_limit + m.pass_counter,
+                          Int64(m.total_passes) * m.pass_limit);
+  } catch (...) {
+    progress->Failure = std::current_exception();
+    std::snprintf(err->Message, sizeof err->Message, "stopped by the progress report");
     std::longjmp(err->Jump, 1);
   }
 }
@@ -165,14 +187,14 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
   auto err = std::make_unique<TJpegError>();
   InitError(*err);
   cinfo->err = &err->Mgr;
-  jpeg_progress_mgr progress{};
-  progress.progress_monitor = OnScanProgress;
+  TJpegProgress progress;
+  progress.Mgr.progress_monitor = OnScanProgress;
   TDecompressGuard guard;
   TJpegHeader h;
   guard.Info = cinfo.get();
   const bool headerRead = ReadHeader(cinfo.get(), err.get(), data.data(), data.size(), &h);
   if (!headerRead) throw EInvalidGraphic(String("JPEG picture: ") + err->Message);
-  cinfo->progress = &progress;
+  cinfo->progress = &progress.Mgr;
 
   const bool grey = h.Components == 1;
   const bool cmyk = h.Space == JCS_CMYK || h.Space == JCS_YCCK;
@@ -199,8 +221,11 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
       codecs::PrepareBitmap(*bitmap, h.Width, h.Height, format, grey ? codecs::GreyColors(256) : std::vector<TRGBQuad>{});
   std::vector<Byte> cmykRow(cmyk ? std::size_t(h.Width) * 4 : 0);
   int done = 0;
+  codecs::TPercentSteps steps([this](Byte percent) { Progress(this, psRunning, percent, false, TRect{}, ""); });
+  progress.Steps = &steps;
   const bool complete = ReadRows(cinfo.get(), err.get(), rows.data(), h.Height,
                                  cmyk ? cmykRow.data() : nullptr, h.Adobe, &done);
+  if (progress.Failure) std::rethrow_exception(progress.Failure);
   if (!complete && done == 0) throw EInvalidGraphic(String("JPEG picture: ") + err->Message);
 
   FBitmap = std::move(bitmap);

@@ -140,12 +140,14 @@ bool ReadHeader(png_structp png, png_infop info, TPngHeader* h) {
 }
 
 // Reads every pass into `rows`; `*done` counts the rows read.
-bool ReadRows(png_structp png, Byte* const* rows, png_uint_32 height, int passes, long* done) {
+bool ReadRows(png_structp png, Byte* const* rows, png_uint_32 height, int passes, long* done,
+              codecs::TPercentSteps& progress) {
   if (setjmp(png_jmpbuf(png))) return false;
   for (int pass = 0; pass < passes; ++pass)
     for (png_uint_32 y = 0; y < height; ++y) {
       png_read_row(png, rows[y], nullptr);
       ++*done;
+      progress.Done(*done, Int64(height) * passes);
     }
   return true;
 }
@@ -313,7 +315,8 @@ void TPNGImage::LoadFromStream(TStream* stream) {
   }
 
   long done = 0;
-  const bool complete = ReadRows(guard.Png, readRows.data(), h.Height, h.Passes, &done);
+  codecs::TPercentSteps progress([this](Byte percent) { Progress(this, psRunning, percent, false, TRect{}, ""); });
+  const bool complete = ReadRows(guard.Png, readRows.data(), h.Height, h.Passes, &done, progress);
   if (!complete && done == 0) Refuse(io.Message);
 
   if (h.RepackTwoBit) {

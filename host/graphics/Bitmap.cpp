@@ -218,6 +218,18 @@ class TBitmapCanvas : public TCanvas {
   TBitmap* FBitmap;
 };
 
+unsigned char* TPixelStorage::Write() {
+  if (!FRows) return nullptr;
+  if (FRows.use_count() > 1) FRows = std::make_shared<TByteBuffer>(*FRows);
+  return FRows->data();
+}
+
+void TPixelStorage::Assign(std::size_t bytes, unsigned char value) {
+  FRows = std::make_shared<TByteBuffer>(bytes, value);
+}
+
+void TPixelStorage::Take(TByteBuffer&& rows) { FRows = std::make_shared<TByteBuffer>(std::move(rows)); }
+
 TBitmap::TBitmap() : FCanvas(std::make_unique<TBitmapCanvas>(this)) {}
 
 TBitmap::TBitmap(int width, int height, TPixelFormat format) : TBitmap() {
@@ -238,7 +250,7 @@ int TBitmap::RowBytes() const { return BytesPerScanline(FWidth, BitsPerPixel(FPi
 TSurface* TBitmap::DrawingSurface() {
   if (FWidth == 0 || FHeight == 0) return nullptr;
   if (IsDirect32(FPixelFormat)) {
-    FSurface = {reinterpret_cast<std::uint32_t*>(FStorage.data()), FWidth, FHeight, FWidth};
+    FSurface = {reinterpret_cast<std::uint32_t*>(FStorage.Write()), FWidth, FHeight, FWidth};
     return &FSurface;
   }
   if (FSurfaceCurrent && !FStorageCurrent && IsLossy(FPixelFormat)) {
@@ -252,7 +264,7 @@ TSurface* TBitmap::DrawingSurface() {
     const TRowCodec codec(FPixelFormat, FColors);
     const int rowBytes = RowBytes();
     for (int y = 0; y < FHeight; ++y)
-      codec.Decode(FStorage.data() + std::size_t(y) * rowBytes,
+      codec.Decode(FStorage.Read() + std::size_t(y) * rowBytes,
                    FSurfacePixels.data() + std::size_t(y) * FWidth, FWidth);
     FSurfaceCurrent = true;
   }
@@ -264,9 +276,9 @@ void TBitmap::SyncStorageFromSurface() const {
   if (FStorageCurrent) return;
   TRowCodec codec(FPixelFormat, FColors);
   const int rowBytes = RowBytes();
+  unsigned char* rows = FStorage.Write();
   for (int y = 0; y < FHeight; ++y)
-    codec.Encode(FSurfacePixels.data() + std::size_t(y) * FWidth,
-                 FStorage.data() + std::size_t(y) * rowBytes, FWidth);
+    codec.Encode(FSurfacePixels.data() + std::size_t(y) * FWidth, rows + std::size_t(y) * rowBytes, FWidth);
   FStorageCurrent = true;
 }
 
@@ -274,13 +286,13 @@ void* TBitmap::ScanLine(int row) {
   if (row < 0 || row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
   SyncStorageFromSurface();
   if (!IsDirect32(FPixelFormat)) FSurfaceCurrent = false;  // the caller may write the row
-  return FStorage.data() + std::size_t(row) * RowBytes();
+  return FStorage.Write() + std::size_t(row) * RowBytes();
 }
 
 const void* TBitmap::ScanLine(int row) const {
   if (row < 0 || row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
   SyncStorageFromSurface();
-  return FStorage.data() + std::size_t(row) * RowBytes();
+  return FStorage.Read() + std::size_t(row) * RowBytes();
 }
 
 TColor TBitmap::PixelColor(int x, int y) const {
@@ -291,7 +303,7 @@ TColor TBitmap::PixelColor(int x, int y) const {
     else
       return PixelToColor(FSurfacePixels[std::size_t(y) * FWidth + x]);
   }
-  const Byte* row = FStorage.data() + std::size_t(y) * RowBytes();
+  const Byte* row = FStorage.Read() + std::size_t(y) * RowBytes();
   if (IsIndexed(FPixelFormat)) {  // one index, looked up: no codec needed
     const int bits = BitsPerPixel(FPixelFormat);
     const int perByte = 8 / bits;
@@ -338,7 +350,7 @@ void TBitmap::Resize(int width, int height, bool fillWithBrush) {
     const int oldRowBytes = RowBytes();
     const int wholeBytes = int(std::int64_t(keepW) * bits / 8);
     for (int y = 0; y < keepH; ++y) {
-      const Byte* src = FStorage.data() + std::size_t(y) * oldRowBytes;
+      const Byte* src = FStorage.Read() + std::size_t(y) * oldRowBytes;
       Byte* dst = storage.data() + std::size_t(y) * rowBytes;
       std::memcpy(dst, src, std::size_t(wholeBytes));
       const int rest = keepW - wholeBytes * 8 / bits;
@@ -348,7 +360,7 @@ void TBitmap::Resize(int width, int height, bool fillWithBrush) {
       }
     }
   }
-  FStorage = std::move(storage);
+  FStorage.Take(std::move(storage));
   FWidth = width;
   FHeight = height;
   FSurfaceCurrent = false;
@@ -382,11 +394,11 @@ void TBitmap::ConvertFormat(TPixelFormat format) {
     FPalette = nullptr;
   }
   const int rowBytes = RowBytes();
-  FStorage.assign(std::size_t(rowBytes) * FHeight, 0);
+  FStorage.Assign(std::size_t(rowBytes) * FHeight, 0);
   TRowCodec codec(format, FColors);
+  unsigned char* rows = FStorage.Write();
   for (int y = 0; y < FHeight; ++y)
-    codec.Encode(pixels.data() + std::size_t(y) * FWidth, FStorage.data() + std::size_t(y) * rowBytes,
-                 FWidth);
+    codec.Encode(pixels.data() + std::size_t(y) * FWidth, rows + std::size_t(y) * rowBytes, FWidth);
   FStorageCurrent = true;
   FSurfaceCurrent = false;
   FSurfacePixels.clear();
@@ -484,7 +496,7 @@ void TBitmap::Changed(TObject* Sender) { TGraphic::Changed(Sender); }
 
 void TBitmap::Assign(TPersistent* Source) {
   if (Source == nullptr) {
-    FStorage.clear();
+    FStorage.Clear();
     FSurfacePixels.clear();
     FWidth = FHeight = 0;
     FStorageCurrent = true;
@@ -500,7 +512,7 @@ void TBitmap::Assign(TPersistent* Source) {
   FHeight = source->FHeight;
   FPixelFormat = source->FPixelFormat;
   FColors = source->FColors;
-  FStorage = source->FStorage;
+  FStorage = source->FStorage;  // shared until one of the two writes
   FSurfacePixels.clear();
   FStorageCurrent = true;
   FSurfaceCurrent = false;
@@ -520,8 +532,8 @@ void TBitmap::TakeOver(TBitmap& source) {
   FHeight = std::exchange(source.FHeight, 0);
   FPixelFormat = source.FPixelFormat;
   FColors = std::move(source.FColors);
-  FStorage.swap(source.FStorage);
-  source.FStorage.clear();
+  FStorage.Swap(source.FStorage);
+  source.FStorage.Clear();
   FSurfacePixels.clear();
   source.FSurfacePixels.clear();
   FStorageCurrent = source.FStorageCurrent = true;

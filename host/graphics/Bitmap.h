@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/graphics/Graphic.h"
-#include "host/graphics/LargeBuffer.h"
+#include "host/classes/LargeBuffer.h"
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TTransparentMode { tmAuto, tmFixed };
@@ -16,6 +16,24 @@ int BitsPerPixel(TPixelFormat format);  // pfDevice is 32 bits here
 int BytesPerScanline(int width, int bitsPerPixel);
 
 class TBitmapCanvas;
+
+// The stored rows of a bitmap. Bitmaps assigned from one another share them until one
+// of them writes, as the toolkit's bitmaps share their image: a copy of a large
+// picture costs nothing until it is changed.
+class TPixelStorage {
+ public:
+  const unsigned char* Read() const { return FRows ? FRows->data() : nullptr; }
+  // The rows for writing: a private copy first while others share them.
+  unsigned char* Write();
+  void Assign(std::size_t bytes, unsigned char value);
+  void Take(TByteBuffer&& rows);
+  void Clear() { FRows.reset(); }
+  void Swap(TPixelStorage& other) { FRows.swap(other.FRows); }
+  bool Shared() const { return FRows && FRows.use_count() > 1; }
+
+ private:
+  std::shared_ptr<TByteBuffer> FRows;
+};
 
 class TBitmap : public TGraphic {
  public:
@@ -57,6 +75,9 @@ class TBitmap : public TGraphic {
   // copying the pixels, and leaves `source` empty: how readers hand a finished picture
   // over.
   void TakeOver(TBitmap& source);
+  // Whether the stored rows are still shared with a bitmap this one was assigned from
+  // or to.
+  bool SharesPixels() const { return FStorage.Shared(); }
   void LoadFromStream(TStream* stream) override;  // BMP
   void SaveToStream(TStream* stream) override;    // BMP
   void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
@@ -92,7 +113,7 @@ class TBitmap : public TGraphic {
   TTransparentMode FTransparentMode = tmAuto;
   TColor FTransparentColor = clDefault;
   std::vector<TRGBQuad> FColors;
-  mutable TByteBuffer FStorage;  // rows in the pixel format, 4-byte aligned
+  mutable TPixelStorage FStorage;  // rows in the pixel format, 4-byte aligned
   // Formats other than 32 bits draw on a 32-bit copy that is written back when
   // the stored rows are next read.
   mutable std::vector<std::uint32_t> FSurfacePixels;

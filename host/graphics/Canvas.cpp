@@ -122,8 +122,22 @@ void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_
   if (y < clip.Top || y >= clip.Bottom) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
-  std::uint32_t* row = s.Row(y);
-  for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  std::uint32_t* __restrict row = s.Row(y);
+  // One loop per mode, so that the mode is decided once a span and the loop vectorises:
+  // shape fills in the XOR and NOT modes pass through here.
+  auto each = [&](auto op) {
+    for (int x = x0; x < x1; ++x) row[x] = (op(row[x]) & kRgbMask) | kOpaque;
+  };
+  switch (mode) {
+    case pmXor: return each([pen](std::uint32_t d) { return pen ^ d; });
+    case pmNotXor: return each([pen](std::uint32_t d) { return ~(pen ^ d); });
+    case pmNot: return each([](std::uint32_t d) { return ~d; });
+    case pmMask: return each([pen](std::uint32_t d) { return pen & d; });
+    case pmMerge: return each([pen](std::uint32_t d) { return pen | d; });
+    case pmNop: return;
+    default:
+      for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  }
 }
 
 std::span<const int> DashPattern(TPenStyle style) {
@@ -141,9 +155,6 @@ std::span<const int> DashPattern(TPenStyle style) {
   }
 }
 
-namespace {
-
-// Whether step `phase` of a dash pattern is drawn with the pen (else it is a gap).
 bool DashOn(std::span<const int> pattern, int phase) {
   int total = 0;
   for (int n : pattern) total += n;
@@ -154,8 +165,6 @@ bool DashOn(std::span<const int> pattern, int phase) {
   }
   return true;
 }
-
-}  // namespace
 
 void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase) {
   TCanvas& canvas = scope.Canvas();
@@ -189,23 +198,28 @@ void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase)
 
   const bool opaqueGaps = canvas.BkMode() == OPAQUE;
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx - dy;
-  int x = x0, y = y0;
+  // Bresenham along the major axis. An exact half-pixel tie goes to the smaller minor
+  // coordinate, whichever way the line runs, as on the platform: a line and its reverse
+  // then cover the same pixels.
+  const bool xMajor = dx >= dy;
+  const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+  const int majorStep = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
+  const int minorStep = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
+  const bool tieSteps = minorStep < 0;
+  long long err = 2LL * minor - major;
+  int a = xMajor ? x0 : y0, b = xMajor ? y0 : x0;
   for (int i = 0; i < steps; ++i) {
+    const int x = xMajor ? a : b, y = xMajor ? b : a;
     if (pattern.empty() || DashOn(pattern, dashPhase + i))
       PenPixel(s, clip, x, y, penPixel, mode);
     else if (opaqueGaps)
       PenPixel(s, clip, x, y, gapPixel, mode);
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x += sx;
+    if (err > 0 || (err == 0 && tieSteps)) {
+      b += minorStep;
+      err -= 2LL * major;
     }
-    if (e2 < dx) {
-      err += dx;
-      y += sy;
-    }
+    err += 2LL * minor;
+    a += majorStep;
   }
   dashPhase += steps;
 }
@@ -229,7 +243,7 @@ TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y +
 void TCanvas::MoveTo(int x, int y) {
   FPenPos = {x, y};
   auto& state = *FState;
-  if (state.PathOpen) state.Path.moveTo(x + FOrigin.X, y + FOrigin.Y);
+  if (state.PathOpen) state.Path.MoveTo(x + FOrigin.X, y + FOrigin.Y);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -237,8 +251,8 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint from = ToSurface(*this, FPenPos.X, FPenPos.Y), to = ToSurface(*this, x, y);
   FPenPos = {x, y};
   if (scope.Recording()) {
-    if (scope.State().Path.elementCount() == 0) scope.State().Path.moveTo(from.X, from.Y);
-    scope.State().Path.lineTo(to.X, to.Y);
+    if (scope.State().Path.ElementCount() == 0) scope.State().Path.MoveTo(from.X, from.Y);
+    scope.State().Path.LineTo(to.X, to.Y);
     return;
   }
   if (!scope.Ok()) return;
@@ -254,9 +268,9 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
   for (const TPoint& p : points) surfacePoints.push_back(ToSurface(*this, p.X, p.Y));
   if (scope.Recording()) {
     auto& path = scope.State().Path;
-    path.moveTo(surfacePoints[0].X, surfacePoints[0].Y);
+    path.MoveTo(surfacePoints[0].X, surfacePoints[0].Y);
     for (std::size_t i = 1; i < surfacePoints.size(); ++i)
-      path.lineTo(surfacePoints[i].X, surfacePoints[i].Y);
+      path.LineTo(surfacePoints[i].X, surfacePoints[i].Y);
     return;
   }
   if (!scope.Ok()) return;
@@ -268,45 +282,19 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
   if (scope.Recording()) {
-    scope.State().Path.addRect(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1);
+    scope.State().Path.AddRect(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1);
     return;
   }
   if (!scope.Ok()) return;
-  TSurface& s = scope.Surface();
-  const TRect& clip = scope.Clip();
   const TRect box{x1 + FOrigin.X, y1 + FOrigin.Y, x2 + FOrigin.X, y2 + FOrigin.Y};
-  const bool noPen = FPen->Style() == psClear;
-  const int w = noPen ? 0 : std::max(1, FPen->Width());
-  // A wide pen is centred on the outline (psInsideFrame keeps it inside the box), the
-  // same way as for the other shapes.
-  if (w > 1) return FillAndOutline(scope, box, 0, 0);
-
-  if (FBrush->Style() != bsClear) {
-    TRect inside = box;
-    if (noPen) {  // without a pen the platform fills one pixel less on the right and bottom
-      --inside.Right;
-      --inside.Bottom;
-    } else {
-      InflateRect(inside, -1, -1);
-    }
-    FillBox(s, clip, inside, ColorToPixel(FBrush->Color()));
-  }
-  if (noPen || box.IsEmpty()) return;
-
-  const int r = box.Right - 1, b = box.Bottom - 1;
-  if (box.Width() == 1 || box.Height() == 1) {  // degenerate: every pixel once
-    int phase = 0;
-    if (box.Height() == 1)
-      ThinLine(scope, box.Left, box.Top, box.Right, box.Top, phase);
-    else
-      ThinLine(scope, box.Left, box.Top, box.Left, box.Bottom, phase);
-    return;
-  }
-  int phase = 0;
-  ThinLine(scope, box.Left, box.Top, r, box.Top, phase);
-  ThinLine(scope, r, box.Top, r, b, phase);
-  ThinLine(scope, r, b, box.Left, b, phase);
-  ThinLine(scope, box.Left, b, box.Left, box.Top, phase);
+  if (FPen->Style() != psClear) return FillAndOutline(scope, box, 0, 0, TFigureFill::Inside);
+  // Without a pen the platform fills one pixel less on the right and bottom. The brush
+  // goes through the pen mode, as an outline would.
+  if (FBrush->Style() == bsClear) return;
+  const TRect& clip = scope.Clip();
+  const std::uint32_t brushPixel = ColorToPixel(FBrush->Color());
+  for (int y = std::max(box.Top, clip.Top); y < std::min(box.Bottom - 1, clip.Bottom); ++y)
+    PenSpan(scope.Surface(), clip, y, box.Left, box.Right - 1, brushPixel, FPen->Mode());
 }
 
 void TCanvas::FillRect(const TRect& r) { ::FillRect(Handle(), r, FBrush->Color()); }
@@ -316,7 +304,9 @@ void TCanvas::FrameRect(const TRect& r) { ::FrameRect(Handle(), r, FBrush->Color
 int FillRect(HDC dc, const TRect& r, TColor brushColor) {
   TDrawScope scope(*dc, TDrawScope::kBrush);
   if (!scope.Ok() || dc->Brush()->Style() == bsClear) return 0;
-  TRect box = r;
+  // The platform fills a box given with its corners swapped as the box between them.
+  TRect box{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+            std::max(r.Top, r.Bottom)};
   OffsetRect(box, dc->Origin().X, dc->Origin().Y);
   FillBox(scope.Surface(), scope.Clip(), box, ColorToPixel(brushColor));
   return 1;
@@ -409,12 +399,20 @@ int RegionKind(HDC dc) {
   return GetClipBox(dc, r);
 }
 
+// The device origin as the owner places the canvas now. A control's canvas learns its
+// origin when it takes its surface, so a clip set before the first drawing of a paint
+// must take the surface first.
+TPoint CurrentOrigin(HDC dc) {
+  TDrawScope scope(*dc, TDrawScope::kRead);
+  return dc->Origin();
+}
+
 }  // namespace
 
 int IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
+  const TPoint origin = CurrentOrigin(dc);
   auto& state = dc->DrawState();
-  TRect r{left + dc->Origin().X, top + dc->Origin().Y, right + dc->Origin().X,
-          bottom + dc->Origin().Y};
+  TRect r{left + origin.X, top + origin.Y, right + origin.X, bottom + origin.Y};
   if (state.HasUserClip) {
     IntersectRect(state.UserClip, state.UserClip, r);
   } else {
@@ -429,9 +427,10 @@ int SelectClipRect(HDC dc, const TRect* r) {
   if (r == nullptr) {
     state.HasUserClip = false;
   } else {
+    const TPoint origin = CurrentOrigin(dc);
     state.HasUserClip = true;
     state.UserClip = *r;
-    OffsetRect(state.UserClip, dc->Origin().X, dc->Origin().Y);
+    OffsetRect(state.UserClip, origin.X, origin.Y);
   }
   return RegionKind(dc);
 }

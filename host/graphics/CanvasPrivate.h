@@ -2,10 +2,11 @@
 // the drawing units (lines and rectangles, shapes, text, blits) share.
 #pragma once
 
-#include <QPainterPath>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "host/platform/Paths.h"
 
 #include "host/graphics/Canvas.h"
 
@@ -77,7 +78,7 @@ struct TCanvas::TDrawState {
 
   bool PathOpen = false;    // between BeginPath and EndPath
   bool PathClosed = false;  // EndPath done, the path waits for StrokePath
-  QPainterPath Path;        // in surface coordinates
+  platform::TPath Path;     // in surface coordinates
 };
 
 // What the drawing units need of a canvas; TCanvas keeps these private.
@@ -135,6 +136,8 @@ inline void PenPixel(TSurface& s, const TRect& clip, int x, int y, std::uint32_t
 
 // The dash pattern of a cosmetic pen style as on/off run lengths; empty for solid.
 std::span<const int> DashPattern(TPenStyle style);
+// Whether step `phase` of a dash pattern is drawn with the pen (else it is a gap).
+bool DashOn(std::span<const int> pattern, int phase);
 
 // A one-pixel pen line from (x0, y0) to (x1, y1), last point excluded, in surface
 // coordinates; `dashPhase` carries the dash position across the segments of a polyline.
@@ -152,5 +155,9 @@ bool TransparentStretchBlt(HDC dest, int x, int y, int width, int height, HDC so
 // Fills a figure with the brush and outlines it with the pen, as the shapes do: the box
 // [left, right) x [top, bottom) in surface coordinates, with corners that are quarters of
 // a cornerWidth x cornerHeight ellipse (0 x 0: a rectangle; the box's size: an ellipse).
-// Implemented in CanvasShapes.cpp.
-void FillAndOutline(TDrawScope& scope, const TRect& box, int cornerWidth, int cornerHeight);
+// Ellipses and rounded rectangles lay the brush under the whole figure, the outline
+// included, which shows where the pen mode combines with what is below; a rectangle
+// fills only its inside. Implemented in CanvasShapes.cpp.
+enum class TFigureFill { Inside, UnderOutline };
+void FillAndOutline(TDrawScope& scope, const TRect& box, int cornerWidth, int cornerHeight,
+                    TFigureFill fill);

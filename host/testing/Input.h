@@ -15,7 +15,8 @@ void MoveToScreen(const TPoint& Pos);
 // The pointer leaves the window of `Form` altogether.
 void LeaveWindow(TCustomForm* Form);
 
-// Presses or releases a button where the pointer is, after moving it to (X, Y).
+// Presses or releases a button where the pointer is, after moving it to (X, Y); a
+// release where the pointer already is comes without a move.
 void Press(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
 void Release(TControl* Control, int X, int Y, TMouseButton Button = mbLeft, TShiftState Shift = 0);
 // Move, press and release at one point.

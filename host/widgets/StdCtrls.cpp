@@ -2,11 +2,39 @@
 // accelerator that hands the focus to another control.
 #include "host/widgets/StdCtrls.h"
 
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 
 namespace {
 const UINT kAlignmentFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
 }
+
+// --- TFocusControlLink ---
+
+TFocusControlLink::~TFocusControlLink() {
+  if (FControl != nullptr) FControl->RemoveFreeNotification(FLabel);
+}
+
+void TFocusControlLink::SetControl(TWinControl* value) {
+  if (FControl == value) return;
+  if (FControl != nullptr) FControl->RemoveFreeNotification(FLabel);
+  FControl = value;
+  if (value != nullptr) value->FreeNotification(FLabel);
+}
+
+void TFocusControlLink::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove && AComponent == FControl) FControl = nullptr;
+}
+
+void TFocusControlLink::DialogChar(TCMDialogChar& Message, const String& Caption, bool Enabled,
+                                   bool ShowAccelChar) {
+  if (FControl != nullptr && Enabled && ShowAccelChar && IsAccel(Message.CharCode(), Caption) &&
+      FControl->CanFocus()) {
+    FControl->SetFocus();
+    Message.Result = 1;
+  }
+}
+
+// --- TCustomLabel ---
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   FControlStyle |= csOpaque | csReplicatable;
@@ -17,7 +45,6 @@ TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 
 TCustomLabel::~TCustomLabel() {
   DropNameFixups(this);
-  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
 }
 
 BEGIN_MESSAGE_MAP(TCustomLabel, TGraphicControl)
@@ -88,7 +115,7 @@ void TCustomLabel::Loaded() {
 
 void TCustomLabel::Notification(TComponent* AComponent, TOperation Operation) {
   TGraphicControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FFocusControl) FFocusControl = nullptr;
+  FFocusControl.Notification(AComponent, Operation);
 }
 
 void TCustomLabel::SetAutoSize(bool value) {
@@ -132,12 +159,7 @@ void TCustomLabel::SetShowAccelChar(bool value) {
   Invalidate();
 }
 
-void TCustomLabel::SetFocusControl(TWinControl* value) {
-  if (FFocusControl == value) return;
-  if (FFocusControl != nullptr) FFocusControl->RemoveFreeNotification(this);
-  FFocusControl = value;
-  if (value != nullptr) value->FreeNotification(this);
-}
+void TCustomLabel::SetFocusControl(TWinControl* value) { FFocusControl.SetControl(value); }
 
 void TCustomLabel::CMTextChanged(TMessage&) {
   Invalidate();
@@ -150,11 +172,7 @@ void TCustomLabel::CMFontChanged(TMessage& Message) {
 }
 
 void TCustomLabel::CMDialogChar(TCMDialogChar& Message) {
-  if (FFocusControl != nullptr && Enabled() && FShowAccelChar &&
-      IsAccel(Message.CharCode(), Caption()) && FFocusControl->CanFocus()) {
-    FFocusControl->SetFocus();
-    Message.Result = 1;
-  }
+  FFocusControl.DialogChar(Message, Caption(), Enabled(), FShowAccelChar);
 }
 
 void TCustomLabel::CMMouseEnter(TMessage&) {

@@ -1,7 +1,30 @@
-// Labels of the host toolkit: a window-less control that draws its caption.
+// Labels and push buttons of the host toolkit.
 #pragma once
 
 #include "host/controls/Controls.h"
+#include "host/controls/Forms.h"
+
+// The control that a label hands its accelerator to. The link asks the control to tell
+// of its destruction and forgets it then; the label passes its Notification on.
+class TFocusControlLink {
+ public:
+  explicit TFocusControlLink(TComponent* label) : FLabel(label) {}
+  ~TFocusControlLink();
+  TFocusControlLink(const TFocusControlLink&) = delete;
+  TFocusControlLink& operator=(const TFocusControlLink&) = delete;
+
+  TWinControl* Control() const { return FControl; }
+  void SetControl(TWinControl* value);
+  void Notification(TComponent* AComponent, TOperation Operation);
+  // With the label enabled and showing accelerators: when `Key` is the accelerator of
+  // `Caption` and the control can take the focus, focuses it and marks the message
+  // handled.
+  void DialogChar(TCMDialogChar& Message, const String& Caption, bool Enabled, bool ShowAccelChar);
+
+ private:
+  TComponent* FLabel;
+  TWinControl* FControl = nullptr;
+};
 
 class TCustomLabel : public TGraphicControl {
  public:
@@ -24,7 +47,7 @@ class TCustomLabel : public TGraphicControl {
   // accelerator that focuses FocusControl.
   bool ShowAccelChar() const { return FShowAccelChar; }
   void SetShowAccelChar(bool value);
-  TWinControl* FocusControl() const { return FFocusControl; }
+  TWinControl* FocusControl() const { return FFocusControl.Control(); }
   void SetFocusControl(TWinControl* value);
 
   void Loaded() override;
@@ -54,10 +77,39 @@ class TCustomLabel : public TGraphicControl {
   TTextLayout FLayout = tlTop;
   bool FWordWrap = false;
   bool FShowAccelChar = true;
-  TWinControl* FFocusControl = nullptr;
+  TFocusControlLink FFocusControl{this};
 };
 
 class TLabel : public TCustomLabel {
  public:
   explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
+};
+
+// A push button: the platform's native button. Its click arrives as the BN_CLICKED
+// notification (a mouse click, or Space while it has the focus); a default button
+// also clicks on Enter and a cancel button on Escape anywhere in its form, and the
+// accelerator of its caption clicks it. A click sets the form's ModalResult to the
+// button's.
+class TButton : public TWinControl {
+ public:
+  explicit TButton(TComponent* AOwner);
+  bool Default() const { return FDefault; }
+  void SetDefault(bool value);
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool value) { FCancel = value; }
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult value) { FModalResult = value; }
+  void Click() override;
+
+ protected:
+  void CreateWindowHandle(const TCreateParams& Params) override;
+
+ private:
+  void CNCommand(TWMCommand& Message);
+  void CMDialogKey(TCMDialogKey& Message);
+  void CMDialogChar(TCMDialogChar& Message);
+  bool FDefault = false;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
+  DECLARE_MESSAGE_MAP
 };

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Main_U.h"
+#include "ShowcaseTestSupport.h"
 #include "components/ButtonGroup/ButtonGroup.h"
 #include "components/KVButton/KVButton.h"
 #include "components/KVTranButton/KVTranButton.h"
@@ -16,33 +16,12 @@
 
 namespace {
 
-class ButtonPagesTest : public ::testing::Test {
+class ButtonPagesTest : public ShowcaseWindowTest {
  protected:
-  void SetUp() override {
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
-  }
-  void TearDown() override { Form.reset(); }
-
-  void ClickToolButton(int number) {
-    TToolButton* button = Form->ToolButton(number);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
   void ClickAt(TControl* control, int x, int y) {
     Input::Click(control, x, y);
     Input::ProcessPendingEvents();
   }
-  template <class T>
-  T* Find(const String& name) const {
-    T* component = dynamic_cast<T*>(Form->FindComponent(name));
-    EXPECT_NE(component, nullptr) << name.c_str();
-    return component;
-  }
-
-  std::unique_ptr<TA_Form> Form;
 };
 
 // --- every page with its controls -------------------------------------------------------

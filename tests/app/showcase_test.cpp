@@ -7,26 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/Main_U.h"
+#include "ShowcaseTestSupport.h"
 #include "host/testing/Input.h"
 
 namespace {
 
-class ShowcaseTest : public ::testing::Test {
+class ShowcaseTest : public ShowcaseWindowTest {
  protected:
-  void SetUp() override {
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
-  }
-  void TearDown() override { Form.reset(); }
-
-  void ClickButton(int number) {
-    TToolButton* button = Form->ToolButton(number);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
+  void ClickButton(int number) { ClickToolButton(number); }
   // The names of the visible pages.
   std::vector<String> VisiblePages() const {
     std::vector<String> names;
@@ -40,8 +28,6 @@ class ShowcaseTest : public ::testing::Test {
       if (Form->ToolButton(i)->Down()) down.push_back(i);
     return down;
   }
-
-  std::unique_ptr<TA_Form> Form;
 };
 
 TEST_F(ShowcaseTest, WindowHasItsStoredSettings) {

@@ -61,6 +61,8 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 
 xvfb_pid=$!
 wait_for 100 test -S "/tmp/.X11-unix/X${display#:}" || fail "Xvfb did not start on $display"
 export DISPLAY=$display
+# No session bus either (see with_xvfb.sh): libdbus would try to start one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # --- the program's own rendering of the pages, as reference ---
 QT_QPA_PLATFORM=offscreen "$program" --screenshots "$work/reference" >"$work/reference.log" 2>&1 ||
@@ -102,13 +104,18 @@ click_button() {
   # The pointer leaves the toolbar, so that no button shows its hover face.
   xdotool mousemove --window "$window" 216 300
 }
-# Waits until the title area differs from the start picture, then shoots.
+# Waits until the title area differs from the one of the last page shot (at first the
+# start picture's), then shoots. A slow program may still show the previous page right
+# after the click.
 shoot_after_change() {
   local out=$1 tries=100
   while :; do
     shoot "$out"
     region "$out" 432x60+0+72 "$work/title-now.png"
-    [ "$(differing "$work/title-start.png" "$work/title-now.png")" -gt 200 ] && return 0
+    if [ "$(differing "$work/title-last.png" "$work/title-now.png")" -gt 200 ]; then
+      cp "$work/title-now.png" "$work/title-last.png"
+      return 0
+    fi
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
     sleep 0.1
@@ -125,7 +132,7 @@ expect_like_reference() {
 
 sleep 0.5
 shoot "$work/start.png"
-region "$work/start.png" 432x60+0+72 "$work/title-start.png"
+region "$work/start.png" 432x60+0+72 "$work/title-last.png"
 expect_like_reference "$work/start.png" "$work/reference/00-start.png"
 
 click_button 1
@@ -141,6 +148,44 @@ region "$work/p01.png" 432x350+0+132 "$work/page-plain.png"
 region "$work/p06.png" 432x350+0+132 "$work/page-textured.png"
 [ "$(FUZZ=2 differing "$work/page-plain.png" "$work/page-textured.png")" -gt $((432 * 350 / 2)) ] ||
   fail "the textured page P_KVButton does not show its texture"
+
+# Shoots until the window looks like the reference rendering (the page may still be
+# painting), then compares once more for the record.
+shoot_until_like() {
+  local out=$1 reference=$2 tries=100
+  while [ "$(differing "$out" "$reference" 2>/dev/null || echo 999999)" -gt $((432 * 507 * 3 / 100)) ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || break
+    sleep 0.1
+    shoot "$out"
+  done
+  expect_like_reference "$out" "$reference"
+}
+
+# The label page comes up with its tab "mit Text" in front; a click on "mit Caption"
+# shows the other sheet, Ctrl+Tab turns back.
+click_button 9
+shoot "$work/p05.png"
+shoot_until_like "$work/p05.png" "$work/reference/05-P_Label3D.png"
+xdotool mousemove --window "$window" 35 144 click 1
+xdotool mousemove --window "$window" 216 300
+sheet_changed() {
+  shoot "$work/p05-caption.png"
+  region "$work/p05.png" 422x315+5+161 "$work/sheet-text.png"
+  region "$work/p05-caption.png" 422x315+5+161 "$work/sheet-caption.png"
+  [ "$(differing "$work/sheet-text.png" "$work/sheet-caption.png")" -gt 5000 ]
+}
+wait_for 100 sheet_changed || fail "clicking the tab 'mit Caption' did not show its sheet"
+xdotool key --window "$window" ctrl+Tab
+shoot "$work/p05-back.png"
+shoot_until_like "$work/p05-back.png" "$work/reference/05-P_Label3D.png"
+
+click_button 13
+shoot "$work/p09.png"
+shoot_until_like "$work/p09.png" "$work/reference/09-P_KVStatusBar.png"
+click_button 15
+shoot "$work/p11.png"
+shoot_until_like "$work/p11.png" "$work/reference/11-P_Panel3D.png"
 
 # Closing the window ends the program with exit code 0.
 python3 "$here/xclose.py" "$display" "$window"

@@ -37,4 +37,6 @@ if [ ! -S "/tmp/.X11-unix/X${display#:}" ]; then
   exit 1
 fi
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"
+# The display has no session bus beside it: without this, Qt's connection to the bus
+# would have libdbus try to start one through dbus-launch for every test.
+DISPLAY=$display QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: "$@"

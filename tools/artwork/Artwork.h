@@ -20,3 +20,5 @@ void AddToolbarArtwork(std::vector<TArtwork>& list);  // ToolbarIcons.cpp: "TB01
 void AddButtonArtwork(std::vector<TArtwork>& list);  // ButtonArtwork.cpp: "BG1_*", "BG2_*", "KVB_*"
 void AddTranButtonArtwork(std::vector<TArtwork>& list);  // TranButtonArtwork.cpp: "KVTRAN_GLYPH", "KVTRAN_MASKE"
 void AddCursorArtwork(std::vector<TArtwork>& list);  // CursorArtwork.cpp: "BLATT_1" .. "BLATT_2_P"
+void AddPanelArtwork(std::vector<TArtwork>& list);  // PanelArtwork.cpp: "PANEL_BILD"
+void AddTrackBarArtwork(std::vector<TArtwork>& list);  // TrackBarArtwork.cpp: "KVTB1_*" .. "KVTB9_*"

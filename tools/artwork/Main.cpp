@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     AddButtonArtwork(artwork);
     AddTranButtonArtwork(artwork);
     AddCursorArtwork(artwork);
+    AddPanelArtwork(artwork);
+    AddTrackBarArtwork(artwork);
     int written = 0;
     for (const TArtwork& item : artwork) {
       if (!Wanted(item, names)) continue;

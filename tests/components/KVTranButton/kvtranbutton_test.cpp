@@ -7,16 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "components/KVTranButton/KVTranButton.h"
 #include "host/controls/Forms.h"
 #include "host/graphics/Resources.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
 
@@ -904,6 +906,26 @@ TEST_F(KVTranButtonTest, AutoSizeTakesTheMaskOrOneFrameOfTheStateStrip) {
 
 // --- hover ---
 
+// Lets the button's hover timer tick once, through the message loop as for the user; the
+// tick may free the timer.
+void TickThroughTheLoop(TCustomKVTranButton* button) {
+  TTimer* timer = button->HoverTimer();
+  ASSERT_NE(timer, nullptr);
+  const TNotifyEvent tick = timer->OnTimer;
+  auto ticks = std::make_shared<int>(0);
+  timer->OnTimer = [ticks, tick](TObject* Sender) {
+    ++*ticks;
+    tick(Sender);
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (*ticks == 0 && std::chrono::steady_clock::now() < deadline) {
+    Input::ProcessPendingEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(*ticks, 1);
+  if (button->HoverTimer() == timer) timer->OnTimer = tick;
+}
+
 TEST_F(KVTranButtonTest, TheHoverTimerLivesWhileThePointerIsOnTheButton) {
   S->Button->SetCursor(crHandPoint);
   EXPECT_EQ(S->Button->HoverTimer(), nullptr);
@@ -914,14 +936,14 @@ TEST_F(KVTranButtonTest, TheHoverTimerLivesWhileThePointerIsOnTheButton) {
   EXPECT_EQ(Screen->Cursor(), crHandPoint);
   TTimer* timer = S->Button->HoverTimer();
   // Ticks while the pointer stays keep the hover and the timer.
-  timer->OnTimer(timer);
+  TickThroughTheLoop(S->Button);
   EXPECT_TRUE(S->Button->Hover());
   EXPECT_EQ(S->Button->HoverTimer(), timer);
   EXPECT_EQ(S->Frame(), 2);
 
   // The pointer leaves without the window system telling: the next tick notices.
   SetCursorPos(5, 250);
-  timer->OnTimer(timer);
+  TickThroughTheLoop(S->Button);
   EXPECT_FALSE(S->Button->Hover());
   EXPECT_EQ(S->Button->HoverTimer(), nullptr);
   EXPECT_EQ(Screen->Cursor(), crDefault);  // the form's cursor
@@ -933,8 +955,7 @@ TEST_F(KVTranButtonTest, TheHoverTimerLivesWhileThePointerIsOnTheButton) {
   Input::MoveTo(S->Panel, 150, 150);
   EXPECT_FALSE(S->Button->Hover());
   EXPECT_EQ(S->Frame(), 0);
-  timer = S->Button->HoverTimer();
-  if (timer != nullptr) timer->OnTimer(timer);
+  if (S->Button->HoverTimer() != nullptr) TickThroughTheLoop(S->Button);
   EXPECT_EQ(S->Button->HoverTimer(), nullptr);
 }
 

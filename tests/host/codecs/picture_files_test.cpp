@@ -173,7 +173,8 @@ TEST(PictureFiles, RegisteredExtensionsIgnoreCase) {
     const TGraphicClass graphicClass = TPicture::FileFormatClass(c.Ext);
     ASSERT_NE(graphicClass, nullptr) << c.Ext;
     std::unique_ptr<TGraphic> graphic(graphicClass());
-    EXPECT_EQ(typeid(*graphic), c.Type) << c.Ext;
+    const TGraphic& made = *graphic;
+    EXPECT_EQ(typeid(made), c.Type) << c.Ext;
   }
 }
 

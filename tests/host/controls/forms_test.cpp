@@ -2,6 +2,7 @@
 #include "ControlsTestSupport.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -50,12 +51,24 @@ TEST(TimerTest, ATimerMayBeFreedFromItsOwnHandler) {
   auto* owner = new TComponent(nullptr);
   auto* timer = new TTimer(owner);
   bool fired = false;
+  // The handler's closure owns `state`; `watch` tells from outside whether the closure
+  // still lives. Freeing the timer must not free the closure that is running.
+  auto state = std::make_shared<int>(7);
+  const std::weak_ptr<int> watch = state;
+  bool closureAliveAfterFree = false;
   timer->SetInterval(1);
-  timer->OnTimer = [&](TObject*) {
+  timer->OnTimer = [&, state = std::move(state)](TObject* sender) {
+    EXPECT_EQ(sender, timer);
     fired = true;
     delete timer;
+    closureAliveAfterFree = !watch.expired();
+    if (closureAliveAfterFree) {
+      EXPECT_EQ(*state, 7);
+    }
   };
   RunUntil([&] { return fired; });
+  EXPECT_TRUE(closureAliveAfterFree);
+  EXPECT_TRUE(watch.expired());  // and it goes once the call is over
   EXPECT_EQ(owner->ComponentCount(), 0);
   Input::ProcessPendingEvents();
   delete owner;

@@ -41,6 +41,23 @@ class TSeeThrough : public TCustomControl {
   }
 };
 
+// A graphic control whose paint starts by clipping, before anything else touches its
+// canvas, and then fills the clip.
+class TClipFirst : public TGraphicControl {
+ public:
+  TClipFirst(TWinControl* parent, TRect bounds) : TGraphicControl(parent) {
+    SetParent(parent);
+    SetBoundsRect(bounds);
+  }
+
+ protected:
+  void Paint() override {
+    IntersectClipRect(Canvas()->Handle(), 2, 2, Width() - 2, Height() - 2);
+    Canvas()->Brush()->SetColor(clRed);
+    Canvas()->FillRect(ClientRect());
+  }
+};
+
 TColor BackingPixel(TWinControl* c, int x, int y) { return BackingBitmap(c)->PixelColor(x, y); }
 
 }  // namespace
@@ -85,6 +102,18 @@ TEST_F(PaintTest, GraphicControlsPaintOnTheParentInZOrderInsideTheirBounds) {
   Input::ProcessPendingEvents();
   EXPECT_EQ(BackingPixel(panel, 35, 25), clWhite);
   EXPECT_GE(under->PaintCount, 1);
+}
+
+// The clip is taken in the control's own coordinates even on its very first paint,
+// when nothing has placed its canvas yet.
+TEST_F(PaintTest, ClipSetFirstInAPaintLiesInTheControl) {
+  auto* panel = new TFiller(Form.get(), Bounds(0, 0, 200, 120), clWhite);
+  new TClipFirst(panel, Bounds(100, 60, 30, 20));
+  ShowForm();
+  EXPECT_EQ(BackingPixel(panel, 102, 62), clRed);
+  EXPECT_EQ(BackingPixel(panel, 127, 77), clRed);
+  EXPECT_EQ(BackingPixel(panel, 101, 61), clWhite);
+  EXPECT_EQ(BackingPixel(panel, 2, 2), clWhite);
 }
 
 TEST_F(PaintTest, OpaqueGraphicRepaintDrawsOnlyItselfAtOnce) {

@@ -158,3 +158,40 @@ TEST(BitmapNotify, CanvasDrawingRaisesOnChange) {
   EXPECT_EQ(changes, 2);
   EXPECT_TRUE(b.Modified());
 }
+
+// Assigned bitmaps share their rows until one of them writes; whatever writes, the
+// other keeps its pixels.
+TEST(BitmapSharing, AssignedCopiesShareRowsUntilOneWrites) {
+  struct Case {
+    const char* Name;
+    TPixelFormat Format;
+    void (*Write)(TBitmap&);
+  };
+  const Case cases[] = {
+      {"scan line", pf24bit, [](TBitmap& b) { static_cast<Byte*>(b.ScanLine(1))[0] = 7; }},
+      {"canvas on 24 bits", pf24bit, [](TBitmap& b) { b.Canvas()->SetPixels(0, 1, clRed); }},
+      {"canvas on 32 bits", pf32bit, [](TBitmap& b) { b.Canvas()->SetPixels(0, 1, clRed); }},
+      {"canvas on 8 bits", pf8bit, [](TBitmap& b) { b.Canvas()->SetPixels(0, 1, clRed); }},
+      {"pixel format", pf24bit, [](TBitmap& b) { b.SetPixelFormat(pf8bit); }},
+      {"size", pf24bit, [](TBitmap& b) { b.SetSize(2, 2); }},
+  };
+  for (const Case& c : cases) {
+    for (bool writeTheCopy : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.Name << (writeTheCopy ? ", copy writes" : ", original writes"));
+      TBitmap original(4, 3, c.Format);
+      original.Canvas()->SetPixels(0, 1, clBlue);
+      TBitmap copy;
+      copy.Assign(&original);
+      EXPECT_TRUE(copy.SharesPixels());
+      EXPECT_EQ(copy.PixelColor(0, 1), clBlue);
+      TBitmap& writer = writeTheCopy ? copy : original;
+      TBitmap& other = writeTheCopy ? original : copy;
+      c.Write(writer);
+      static_cast<void>(writer.ScanLine(0));  // drawing reaches the stored rows
+      EXPECT_FALSE(other.SharesPixels());
+      EXPECT_EQ(other.PixelColor(0, 1), clBlue);
+      EXPECT_EQ(other.Width(), 4);
+      EXPECT_EQ(other.PixelFormat(), c.Format);
+    }
+  }
+}

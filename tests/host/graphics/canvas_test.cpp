@@ -37,6 +37,44 @@ TEST(CanvasFill, FillRectLeavesRightColumnAndBottomRow) {
   EXPECT_EQ(Picture(*b, clRed), (std::vector<std::string>{".....", ".###.", ".###.", "....."}));
 }
 
+TEST(CanvasFill, FillRectTakesSwappedCornersAsTheBoxBetweenThem) {
+  const TRect boxes[] = {Rect(4, 3, 1, 1), Rect(4, 1, 1, 3), Rect(1, 3, 4, 1)};
+  for (const TRect& r : boxes) {
+    auto b = Surface(5, 4);
+    b->Canvas()->Brush()->SetColor(clRed);
+    b->Canvas()->FillRect(r);
+    EXPECT_EQ(Picture(*b, clRed), (std::vector<std::string>{".....", ".###.", ".###.", "....."}))
+        << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+  }
+}
+
+TEST(CanvasFill, PolygonFillModeIsContextStateThatSaveDCKeeps) {
+  // A pentagram drawn in one stroke: its middle is inside twice, empty by the alternate
+  // rule and filled by the winding rule.
+  const TPoint star[] = {{10, 1}, {16, 19}, {1, 7}, {19, 7}, {4, 19}};
+  auto middleFilled = [&](int mode) {
+    auto b = Surface(21, 21);
+    TCanvas* c = b->Canvas();
+    c->Pen()->SetStyle(psClear);
+    c->Brush()->SetColor(clBlue);
+    SetPolyFillMode(c->Handle(), mode);
+    c->Polygon(star);
+    return c->Pixels(10, 11) == clBlue;
+  };
+  EXPECT_FALSE(middleFilled(ALTERNATE));
+  EXPECT_TRUE(middleFilled(WINDING));
+
+  auto b = Surface(4, 4);
+  HDC dc = b->Canvas()->Handle();
+  EXPECT_EQ(GetPolyFillMode(dc), ALTERNATE);
+  const int saved = SaveDC(dc);
+  EXPECT_EQ(SetPolyFillMode(dc, WINDING), ALTERNATE);
+  EXPECT_EQ(SetPolyFillMode(dc, 7), 0);  // not a mode: refused, nothing changes
+  EXPECT_EQ(GetPolyFillMode(dc), WINDING);
+  RestoreDC(dc, saved);
+  EXPECT_EQ(GetPolyFillMode(dc), ALTERNATE);
+}
+
 TEST(CanvasFill, FrameRectAndRectangleStayInsideTheBounds) {
   struct Case {
     const char* name;
@@ -328,7 +366,9 @@ TEST(CanvasFill, WideInsideFramePenFillsTheBoxExactly) {
       for (int x = 0; x < 14; ++x) {
         const bool inBox = x >= 2 && x < 12 && y >= 2 && y < 12;
         const bool inPen = inBox && (x < 2 + width || x >= 12 - width || y < 2 + width || y >= 12 - width);
-        const TColor expected = !inBox ? clWhite : inPen ? clRed : clBlue;
+        // The joins are round: from width 3 the box's very corners stay free.
+        const bool corner = (x == 2 || x == 11) && (y == 2 || y == 11);
+        const TColor expected = !inBox || (corner && width >= 3) ? clWhite : inPen ? clRed : clBlue;
         ASSERT_EQ(c->Pixels(x, y), expected) << "width " << width << " at " << x << "," << y;
       }
   }

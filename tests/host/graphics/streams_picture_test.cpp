@@ -1,5 +1,7 @@
 // Streams, TGraphic's events, TPicture and its format registry, and the clipboard.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 
 #include "host/graphics/Clipboard.h"
 #include "host/graphics/Picture.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +31,10 @@ class TTempDir {
   }
   std::string File(const std::string& name) const { return (FPath / name).string(); }
   std::string Path() const { return FPath.string(); }
+  std::string Pipe(const std::string& name) const {
+    ::mkfifo(File(name).c_str(), 0600);
+    return File(name);
+  }
 
  private:
   fs::path FPath;
@@ -160,6 +166,9 @@ TEST(FileStream, OpenAndCreateFailuresNameTheFileAndTheReason) {
       {"create in a missing directory", dir.File("no/such/dir.bmp"), fmCreate, true,
        "No such file or directory"},
       {"create over a directory", dir.Path(), fmCreate, true, "Is a directory"},
+      // Reading a pipe would wait for a writer, a device may never end.
+      {"pipe", dir.Pipe("pipe.bmp"), fmOpenRead, false, "No such device"},
+      {"device", "/dev/zero", fmOpenRead, false, "No such device"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
