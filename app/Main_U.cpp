@@ -77,7 +77,13 @@ const bool kRegistered = [] {
       .Method("CheckBox1Click", &TA_Form::CheckBox1Click)
       .Method("CheckBox2Click", &TA_Form::CheckBox2Click)
       .Method("CheckBox3Click", &TA_Form::CheckBox3Click)
-      .Method("UpDown1ChangingEx", &TA_Form::UpDown1ChangingEx);
+      .Method("UpDown1ChangingEx", &TA_Form::UpDown1ChangingEx)
+      .Method("TrackBar1Change", &TA_Form::TrackBar1Change)
+      .Method("TrackBar2Change", &TA_Form::TrackBar2Change)
+      .Method("RadioGroup1und2Click", &TA_Form::RadioGroup1und2Click)
+      .Method("RadioGroup3und4Click", &TA_Form::RadioGroup3und4Click)
+      .Method("KVTrackBar1Change", &TA_Form::KVTrackBar1Change)
+      .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change);
   return true;
 }();
 
@@ -87,6 +93,27 @@ T* FindAs(const TComponent* root, const String& name) {
   if (component == nullptr)
     throw EComponentError("The main window's description holds no " + name + " of the expected class");
   return component;
+}
+
+// The bar styles in the order of the radio groups' items.
+constexpr TProgBarBorderStyle kGroupStyles[] = {sbsNone, sbsLowered, sbsRaised, sbsSingle};
+
+// The first bar takes the styles that the groups choose (a group without a choice
+// leaves its style), and the others follow the first.
+template <class TBar>
+void StyleBars(const std::array<TBar*, 8>& bars, const TRadioGroup* borderGroup, const TRadioGroup* barGroup) {
+  TBar* first = bars.front();
+  if (borderGroup->ItemIndex() >= 0) first->SetBorderStyle(kGroupStyles[borderGroup->ItemIndex()]);
+  if (barGroup->ItemIndex() >= 0) first->SetBarStyle(kGroupStyles[barGroup->ItemIndex()]);
+  for (TBar* bar : bars) {
+    bar->SetBorderStyle(first->BorderStyle());
+    bar->SetBarStyle(first->BarStyle());
+  }
+}
+
+template <class TBar>
+void MoveBars(const std::array<TBar*, 8>& bars, int position) {
+  for (TBar* bar : bars) bar->SetPosition(position);
 }
 
 }  // namespace
@@ -133,6 +160,20 @@ void TA_Form::BindComponents() {
   CD = FindAs<TColorDialog>(this, "CD");
   KVCursors1 = FindAs<TKVCursors>(this, "KVCursors1");
   Panel2 = FindAs<TPanel>(this, "Panel2");
+  for (int i = 0; i < 8; ++i) {
+    ProgBars[std::size_t(i)] = FindAs<TProgBar>(this, "ProgBar" + std::to_string(i + 1));
+    ProgBarsTrans[std::size_t(i)] = FindAs<TProgBarTrans>(this, "ProgBar" + std::to_string(i + 9));
+  }
+  TrackBar1 = FindAs<TTrackBar>(this, "TrackBar1");
+  TrackBar2 = FindAs<TTrackBar>(this, "TrackBar2");
+  RadioGroup1 = FindAs<TRadioGroup>(this, "RadioGroup1");
+  RadioGroup2 = FindAs<TRadioGroup>(this, "RadioGroup2");
+  RadioGroup3 = FindAs<TRadioGroup>(this, "RadioGroup3");
+  RadioGroup4 = FindAs<TRadioGroup>(this, "RadioGroup4");
+  for (int i = 1; i <= 9; ++i) {
+    KVTrackBars[i - 1] = FindAs<TKVTrackBar>(this, "KVTrackBar" + std::to_string(i));
+    TrackBarLabels[i - 1] = FindAs<TLabel>(this, "L" + std::to_string(i));
+  }
 }
 
 std::vector<TA_Form::TPage> TA_Form::Pages() const {
@@ -146,6 +187,9 @@ std::vector<TA_Form::TPage> TA_Form::Pages() const {
 
 void TA_Form::FormCreate(TObject*) {
   SelectPickers();
+  // The progress bars start as their pages' radio groups say.
+  RadioGroup1und2Click(nullptr);
+  RadioGroup3und4Click(nullptr);
   for (const char* name : kTexturedPanels)
     if (auto* panel = dynamic_cast<TPanel3D*>(FindComponent(name)))
       panel->Picture()->Bitmap()->LoadFromResourceName("HG");
@@ -278,4 +322,19 @@ void TA_Form::SelectPickers() {
   FLB->SetItemIndex(0);
   FLB->Perform(CN_COMMAND, MAKEWPARAM(0, LBN_SELCHANGE), 0);  // as if the user had chosen it
   P_FontBsp->Font()->SetName(FLB->FontName());
+}
+
+// --- the track bar and progress bar pages ---
+
+void TA_Form::TrackBar1Change(TObject*) { MoveBars(ProgBars, TrackBar1->Position()); }
+void TA_Form::TrackBar2Change(TObject*) { MoveBars(ProgBarsTrans, TrackBar2->Position()); }
+void TA_Form::RadioGroup1und2Click(TObject*) { StyleBars(ProgBars, RadioGroup1, RadioGroup2); }
+void TA_Form::RadioGroup3und4Click(TObject*) { StyleBars(ProgBarsTrans, RadioGroup3, RadioGroup4); }
+
+void TA_Form::KVTrackBar1Change(TObject*, const int) {
+  for (int i = 0; i < 5; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}
+
+void TA_Form::KVTrackBar6Change(TObject*, const int) {
+  for (int i = 5; i < 9; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
 }

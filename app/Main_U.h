@@ -12,14 +12,18 @@
 #include "components/FontBox/FontBox.h"
 #include "components/KVCursors/KVCursors.h"
 #include "components/KVEdit/KVEdit.h"
+#include "components/KVTrackbar/KVTrackbar.h"
 #include "components/Panel3D/Panel3D.h"
+#include "components/ProgBar/ProgBar.h"
 #include "host/controls/Forms.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
-#include "host/widgets/ExtCtrls.h"
 #include "host/widgets/CheckButtons.h"
+#include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
+#include "host/widgets/RadioGroup.h"
 #include "host/widgets/StdCtrls.h"
+#include "host/widgets/TrackBar.h"
 #include "host/widgets/UpDown.h"
 
 // The page titles, indexed by tag from PageTitleFirst (1001) to PageTitleLast (1015).
@@ -60,6 +64,19 @@ class TA_Form : public TForm {
   TKVCursors* KVCursors1 = nullptr;
   // The cursor page.
   TPanel* Panel2 = nullptr;
+  // The two progress bar pages: eight bars each, the track bar that moves them and the
+  // radio groups that style them.
+  std::array<TProgBar*, 8> ProgBars = {};         // ProgBar1 .. ProgBar8
+  std::array<TProgBarTrans*, 8> ProgBarsTrans = {};  // ProgBar9 .. ProgBar16
+  TTrackBar* TrackBar1 = nullptr;
+  TTrackBar* TrackBar2 = nullptr;
+  TRadioGroup* RadioGroup1 = nullptr;
+  TRadioGroup* RadioGroup2 = nullptr;
+  TRadioGroup* RadioGroup3 = nullptr;
+  TRadioGroup* RadioGroup4 = nullptr;
+  // The track bar page: KVTrackBar1 .. KVTrackBar9 and their value labels L1 .. L9.
+  TKVTrackBar* KVTrackBars[9] = {};
+  TLabel* TrackBarLabels[9] = {};
 
   // The colour, font and edit pages. The reader fills these as it makes each
   // component, so handlers that run while the window is read find them.
@@ -123,6 +140,16 @@ class TA_Form : public TForm {
   void CheckBox2Click(TObject* Sender);
   void CheckBox3Click(TObject* Sender);
   void UpDown1ChangingEx(TObject* Sender, bool& AllowChange, std::int16_t NewValue, TUpDownDirection Direction);
+  // The progress bar pages: all eight bars of a page take the track bar's position, and
+  // the border and bar style that the page's two groups choose.
+  void TrackBar1Change(TObject* Sender);
+  void TrackBar2Change(TObject* Sender);
+  void RadioGroup1und2Click(TObject* Sender);
+  void RadioGroup3und4Click(TObject* Sender);
+  // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
+  void KVTrackBar1Change(TObject* Sender, const int Position);
+  // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.
+  void KVTrackBar6Change(TObject* Sender, const int Position);
 
  private:
   void BindComponents();

@@ -150,35 +150,69 @@ constexpr std::int64_t kLongestDashedOutline = 1 << 16;
 // the right side's top arc (a square box: from its top right corner) upwards, across the
 // top leftwards, down the left side, across the bottom and up the right side, as the
 // platform's dash patterns run.
-std::vector<TPoint> OutlineWalk(const TRoundFigure& figure) {
-  std::vector<TPoint> walk;
+struct TOutlineWalk {
+  std::vector<std::vector<TPoint>> Pieces;  // the walk, cut where it leaves the window
+  bool Whole = true;                        // nothing was cut: the walk closes on itself
+};
+
+// The walk round a figure, keeping the pixels inside `window`; where it leaves the
+// window the walk is cut into pieces, so that a huge figure costs what its visible part
+// costs.
+TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
+  TOutlineWalk walk;
+  bool cut = true;
+  auto skip = [&] {
+    cut = true;
+    walk.Whole = false;
+  };
+  auto keep = [&](int x, int y) {
+    if (cut) walk.Pieces.emplace_back();
+    cut = false;
+    walk.Pieces.back().push_back({x, y});
+  };
   const TRect& box = figure.Box();
   const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
   const int start = figure.StartRow();
   TRoundFigure::TRow row;
   auto run = [&](int y, int from, int to, bool leftwards) {
-    if (leftwards)
-      for (int x = to - 1; x >= from; --x) walk.push_back({x, y});
-    else
-      for (int x = from; x < to; ++x) walk.push_back({x, y});
-  };
-  for (int y = start; y >= box.Top; --y)  // the right side, upwards
-    if (figure.Row(y, row)) {
-      if (row.Across) {
-        run(y, row.Left, row.Right, true);
-      } else {
-        run(y, row.InnerRight, row.Right, true);
-      }
+    const int lo = std::max(from, window.Left), hi = std::min(to, window.Right);
+    if (lo >= hi) return skip();
+    if (leftwards) {
+      if (hi < to) skip();
+      for (int x = hi - 1; x >= lo; --x) keep(x, y);
+      if (lo > from) skip();
+    } else {
+      if (lo > from) skip();
+      for (int x = lo; x < hi; ++x) keep(x, y);
+      if (hi < to) skip();
     }
-  for (int y = box.Top; y < box.Bottom; ++y)  // the left side, downwards
-    if (figure.Row(y, row) && !row.Across) run(y, row.Left, row.InnerLeft, y < middle);
-  for (int y = box.Bottom - 1; y > start; --y)  // the bottom and the right side, upwards
-    if (figure.Row(y, row)) {
+  };
+  // Rows from `first` towards `last` (inclusive), by `step`, inside the window.
+  auto rows = [&](int first, int last, int step, auto visit) {
+    const int lo = std::max(std::min(first, last), window.Top);
+    const int hi = std::min(std::max(first, last), window.Bottom - 1);
+    if (lo > hi) return skip();
+    if ((step < 0 ? first > hi : first < lo)) skip();
+    for (int y = step < 0 ? hi : lo; step < 0 ? y >= lo : y <= hi; y += step)
+      if (figure.Row(y, row)) visit(y);
+    if ((step < 0 ? last < lo : last > hi)) skip();
+  };
+  rows(start, box.Top, -1, [&](int y) {  // the right side, upwards
+    if (row.Across)
+      run(y, row.Left, row.Right, true);
+    else
+      run(y, row.InnerRight, row.Right, true);
+  });
+  rows(box.Top, box.Bottom - 1, 1, [&](int y) {  // the left side, downwards
+    if (!row.Across) run(y, row.Left, row.InnerLeft, y < middle);
+  });
+  if (start + 1 <= box.Bottom - 1)
+    rows(box.Bottom - 1, start + 1, -1, [&](int y) {  // the bottom and the right side, upwards
       if (row.Across)
         run(y, row.Left, row.Right, false);
       else
         run(y, row.InnerRight, row.Right, y < middle);
-    }
+    });
   return walk;
 }
 
@@ -192,7 +226,10 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
-  const std::vector<TPoint> walk = OutlineWalk(figure);
+  const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  const TOutlineWalk whole = OutlineWalk(figure, everything);
+  if (whole.Pieces.empty()) return;
+  const std::vector<TPoint>& walk = whole.Pieces.front();
   for (std::size_t i = 0; i < walk.size(); ++i) {
     const bool on = DashOn(pattern, int(i));
     const TPoint p = walk[i];
@@ -491,21 +528,21 @@ TSpanShape PenDot(int width) {
 
 // The mask of a wide pen along surface points: the segments' bodies and a dot on every
 // point (the ends and the joins are round).
-TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool closed, int width) {
-  long long minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
-  for (const TPoint& p : points) {
-    minX = std::min<long long>(minX, p.X);
-    maxX = std::max<long long>(maxX, p.X);
-    minY = std::min<long long>(minY, p.Y);
-    maxY = std::max<long long>(maxY, p.Y);
-  }
+// The part of the clip that a wide pen along points within [minX, maxX] x [minY, maxY]
+// can reach.
+TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX, long long maxY,
+              int width) {
   const long long reach = width / 2 + 2;
   const TRect area{int(std::max<long long>(minX - reach, clip.Left)),
                    int(std::max<long long>(minY - reach, clip.Top)),
                    int(std::min<long long>(maxX + reach + 1, clip.Right)),
                    int(std::min<long long>(maxY + reach + 1, clip.Bottom))};
-  TPenMask mask(area.Left < area.Right && area.Top < area.Bottom ? area : TRect{});
-  if (mask.Empty()) return mask;
+  return area.Left < area.Right && area.Top < area.Bottom ? area : TRect{};
+}
+
+// Adds what a wide pen along surface points covers to the mask.
+void AddWidePath(TPenMask& mask, std::span<const TPoint> points, bool closed, int width) {
+  if (mask.Empty() || points.empty()) return;
   std::vector<TCrossing> crossings;
   const TSpanShape dot = PenDot(width);
   // A one-pixel step and the dot where it starts, by direction: a wide outline takes
@@ -545,6 +582,19 @@ TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool cl
     i += k;
   }
   if (segments < n) dot.Stamp(mask, points.back());
+}
+
+// The mask of a wide pen along surface points.
+TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool closed, int width) {
+  long long minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
+  for (const TPoint& p : points) {
+    minX = std::min<long long>(minX, p.X);
+    maxX = std::max<long long>(maxX, p.X);
+    minY = std::min<long long>(minY, p.Y);
+    maxY = std::max<long long>(maxY, p.Y);
+  }
+  TPenMask mask(PenArea(clip, minX, minY, maxX, maxY, width));
+  AddWidePath(mask, points, closed, width);
   return mask;
 }
 
@@ -576,10 +626,14 @@ void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
     path.Bottom -= (width - 1) / 2;
   }
   const TRoundFigure figure(path, ew, eh);
-  const std::vector<TPoint> walk = OutlineWalk(figure);
-  if (walk.empty()) return;
+  if (figure.Empty()) return;
   const TRect& clip = scope.Clip();
-  const TPenMask mask = WidePathMask(clip, walk, true, width);
+  // Only the outline near the clip matters: the pen reaches less than its width from it.
+  TRect window = clip;
+  InflateRect(window, width + 2, width + 2);
+  const TOutlineWalk walk = OutlineWalk(figure, window);
+  TPenMask mask(PenArea(clip, path.Left, path.Top, path.Right - 1, path.Bottom - 1, width));
+  for (const auto& piece : walk.Pieces) AddWidePath(mask, piece, walk.Whole, width);
   if (brush->Style() != bsClear) {
     // The brush fills the figure where the pen leaves it uncovered.
     const std::uint32_t brushPixel = ColorToPixel(brush->Color());

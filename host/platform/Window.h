@@ -87,6 +87,12 @@ enum class TNativeValue : Byte {
   DroppedDown,
   TopIndex,        // list box: the first visible item (read)
   Orientation,     // up-down: 0 horizontal, 1 vertical
+  Frequency,    // a track bar's tick step; 0 shows no ticks
+  TickMarks,    // 0 below or right of the track, 1 above or left, 2 both
+  ThumbLength,  // the thumb's extent across the track
+  LineSize,     // the arrow keys' step
+  PageSize,     // the page keys' step
+  Vertical,     // 1: the track runs down, Min at the top
 };
 
 // An item of an owner-drawn native control (list and combo box items) to paint on
