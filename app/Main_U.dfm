@@ -1869,10 +1869,16 @@ object A_Form: TA_Form
         Color = clInfoBk
         TabOrder = 0
       end
-      object Panel5: TPanel
+      object Splitter1: TSplitter
         Left = 104
         Top = 0
-        Width = 277
+        Height = 168
+        ResizeStyle = rsUpdate
+      end
+      object Panel5: TPanel
+        Left = 107
+        Top = 0
+        Width = 274
         Height = 168
         Align = alClient
         BevelOuter = bvNone
@@ -1880,18 +1886,27 @@ object A_Form: TA_Form
         object Panel6: TPanel
           Left = 0
           Top = 0
-          Width = 277
+          Width = 274
           Height = 80
           Align = alTop
           Caption = 'Panel6'
           Color = clInfoBk
           TabOrder = 0
         end
-        object Panel7: TPanel
+        object Splitter2: TSplitter
           Left = 0
           Top = 80
-          Width = 277
-          Height = 88
+          Width = 274
+          Height = 3
+          Cursor = crVSplit
+          Align = alTop
+          ResizeStyle = rsUpdate
+        end
+        object Panel7: TPanel
+          Left = 0
+          Top = 83
+          Width = 274
+          Height = 85
           Align = alClient
           Caption = 'Panel7'
           Color = clInfoBk
