@@ -1,6 +1,7 @@
 // The showcase's interactive pages built from the main window's stored description and
 // driven headless through synthetic input: the cursor page's panel cycles the custom
-// cursors, which the pointer over it shows; on both progress bar pages every bar follows
+// cursors, which the pointer over it shows, and its splitters show the system's resize
+// cursors and resize their panels; on both progress bar pages every bar follows
 // the track bar and the two radio groups, and starts as the groups say.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "app/Main_U.h"
 #include "host/testing/Input.h"
 #include "host/widgets/RadioGroup.h"
+#include "host/widgets/Splitter.h"
 #include "host/widgets/TrackBar.h"
 
 namespace {
@@ -59,6 +61,33 @@ TEST_F(InteractivePagesTest, CursorPanelCyclesTheCustomCursors) {
   }
   EXPECT_EQ(seen, (std::vector<TCursor>{1, 2, 3, 4, 5, 1}));
   EXPECT_EQ(Screen->Cursors(5), Screen->Cursors(crNoDrop));
+}
+
+TEST_F(InteractivePagesTest, SplittersShowTheSystemResizeCursorsAndResizeTheirPanels) {
+  ShowPage(12);
+  struct TCase {
+    const char* Splitter;
+    const char* Resized;
+    int SystemCursor;
+    int DX, DY;
+  };
+  const TCase cases[] = {{"Splitter1", "Panel4", IDC_SIZEWE, 30, 0}, {"Splitter2", "Panel6", IDC_SIZENS, 0, 20}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Splitter);
+    auto* splitter = Find<TSplitter>(c.Splitter);
+    auto* panel = Find<TPanel>(c.Resized);
+    ASSERT_TRUE(splitter && panel);
+    const int x = splitter->Width() / 2, y = splitter->Height() / 2;
+    Input::MoveTo(splitter, x, y);
+    EXPECT_EQ(GetCursor(), LoadCursor(0, c.SystemCursor));
+    const int width = panel->Width(), height = panel->Height();
+    Input::Press(splitter, x, y);
+    Input::MoveTo(splitter, x + c.DX, y + c.DY);
+    Input::Release(splitter, x, y);
+    Input::ProcessPendingEvents();
+    EXPECT_EQ(panel->Width(), width + c.DX);
+    EXPECT_EQ(panel->Height(), height + c.DY);
+  }
 }
 
 // One progress bar page: its tool button, track bar, groups and bars.
