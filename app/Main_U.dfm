@@ -422,6 +422,42 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 3
     Visible = False
+    object CLB: TColorListBox
+      Left = 16
+      Top = 20
+      Width = 130
+      Height = 221
+      ItemHeight = 16
+      TabOrder = 0
+      OnClick = CLBClick
+    end
+    object CCB: TColorComboBox
+      Left = 160
+      Top = 20
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 1
+      OnChange = CCBChange
+    end
+    object Button1: TButton
+      Left = 304
+      Top = 20
+      Width = 65
+      Height = 22
+      Caption = '&Color'
+      TabOrder = 2
+      OnClick = Button1Click
+    end
+    object P_ColorBsp: TPanel
+      Left = 16
+      Top = 252
+      Width = 400
+      Height = 88
+      Anchors = [akLeft, akRight, akBottom]
+      BevelInner = bvLowered
+      TabOrder = 3
+    end
   end
   object P_FontBox: TPanel
     Left = 0
@@ -430,8 +466,99 @@ object A_Form: TA_Form
     Height = 350
     Align = alClient
     BevelOuter = bvNone
+    Font.Name = 'MS Sans Serif'
     TabOrder = 4
     Visible = False
+    object FLB: TFontListBox
+      Left = 8
+      Top = 8
+      Width = 225
+      Height = 257
+      Font.Height = -29
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 58
+      ParentFont = False
+      TabOrder = 0
+      OnClick = FLBClick
+    end
+    object CFB1: TFontComboBox
+      Left = 250
+      Top = 8
+      Width = 174
+      Height = 28
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 1
+      OnChange = CFB1Change
+    end
+    object CFB2: TFontComboBox
+      Left = 250
+      Top = 40
+      Width = 174
+      Height = 28
+      Style = csDropDownList
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 2
+      OnChange = CFB2Change
+    end
+    object CFB3: TFontComboBox
+      Left = 250
+      Top = 72
+      Width = 174
+      Height = 26
+      Style = csOwnerDrawFixed
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 3
+      OnChange = CFB3Change
+    end
+    object CFB4: TFontComboBox
+      Left = 250
+      Top = 102
+      Width = 174
+      Height = 26
+      Style = csOwnerDrawVariable
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 4
+      OnChange = CFB4Change
+    end
+    object CFB5: TFontComboBox
+      Left = 250
+      Top = 132
+      Width = 174
+      Height = 134
+      Style = csSimple
+      Font.Color = clBlack
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 13
+      ParentFont = False
+      TabOrder = 5
+      OnChange = CFB5Change
+    end
+    object P_FontBsp: TPanel
+      Left = 8
+      Top = 270
+      Width = 417
+      Height = 76
+      Anchors = [akLeft, akRight, akBottom]
+      BevelInner = bvLowered
+      Caption = 'Test'
+      Font.Height = -32
+      Font.Name = 'MS Sans Serif'
+      ParentFont = False
+      TabOrder = 6
+    end
   end
   object P_Edit: TPanel
     Left = 0
@@ -442,6 +569,131 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 5
     Visible = False
+    object Label1: TLabel
+      Left = 8
+      Top = 19
+      Caption = 'TFormatEdit'
+    end
+    object Label4: TLabel
+      Left = 8
+      Top = 50
+      Caption = 'TIntEdit'
+    end
+    object Label5: TLabel
+      Left = 8
+      Top = 82
+      Caption = 'TFloatEdit'
+    end
+    object Label7: TLabel
+      Left = 328
+      Top = 82
+      Caption = 'Digits:'
+    end
+    object Label6: TLabel
+      Left = 8
+      Top = 223
+      Caption = 'Textausrichtung des aktuell fokusierten Editfeldes:'
+    end
+    object FormatEdit1: TFormatEdit
+      Tag = 1
+      Left = 72
+      Top = 16
+      Width = 250
+      Height = 21
+      TabOrder = 0
+      Text = 'FormatEdit1'
+      OnEnter = FormatEdit1Enter
+    end
+    object IntEdit1: TIntEdit
+      Tag = 2
+      Left = 72
+      Top = 47
+      Width = 250
+      Height = 21
+      ShowEmpty = False
+      TabOrder = 1
+      OnEnter = FormatEdit1Enter
+    end
+    object FloatEdit1: TFloatEdit
+      Tag = 3
+      Left = 72
+      Top = 79
+      Width = 250
+      Height = 21
+      Beep = True
+      TabOrder = 2
+      OnEnter = FormatEdit1Enter
+    end
+    object UpDown1: TUpDown
+      Left = 360
+      Top = 79
+      Width = 17
+      Height = 21
+      Max = 10
+      Position = 2
+      TabOrder = 3
+      OnChangingEx = UpDown1ChangingEx
+    end
+    object CheckBox1: TCheckBox
+      Left = 8
+      Top = 143
+      Width = 200
+      Height = 17
+      Caption = 'Enter Active'
+      TabOrder = 4
+      OnClick = CheckBox1Click
+      OnEnter = FormatEdit1Enter
+    end
+    object CheckBox2: TCheckBox
+      Left = 8
+      Top = 163
+      Width = 200
+      Height = 17
+      Caption = 'Show Empty (nur TIntEdit)'
+      TabOrder = 5
+      OnClick = CheckBox2Click
+      OnEnter = FormatEdit1Enter
+    end
+    object CheckBox3: TCheckBox
+      Left = 8
+      Top = 183
+      Width = 200
+      Height = 17
+      Caption = 'Beep (nur TIntEdit und TFloatEdit)'
+      TabOrder = 6
+      OnClick = CheckBox3Click
+      OnEnter = FormatEdit1Enter
+    end
+    object RBL: TRadioButton
+      Tag = 100
+      Left = 256
+      Top = 220
+      Width = 30
+      Height = 17
+      Caption = 'L'
+      TabOrder = 7
+      OnClick = RBLClick
+    end
+    object RBC: TRadioButton
+      Tag = 100
+      Left = 295
+      Top = 220
+      Width = 30
+      Height = 17
+      Caption = 'C'
+      TabOrder = 8
+      OnClick = RBCClick
+    end
+    object RBR: TRadioButton
+      Tag = 100
+      Left = 336
+      Top = 220
+      Width = 30
+      Height = 17
+      Caption = 'R'
+      TabOrder = 9
+      OnClick = RBRClick
+    end
   end
   object P_Label3D: TPanel
     Left = 0

@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "host/controls/Messages.h"
+#include "host/platform/qt/QtNativeKinds.h"
 #include "host/platform/qt/QtPlatform.h"
 #include "host/platform/qt/QtWindow.h"
 
@@ -117,6 +118,12 @@ class TNativeTrackBar : public TNativeControl {
 std::unique_ptr<TNativeControl> MakeNativeControl(TWindowKind kind, TQtWindow& window, QWidget* parent) {
   switch (kind) {
     case TWindowKind::PushButton: return std::make_unique<TNativePushButton>(window, parent);
+    case TWindowKind::Edit: return MakeNativeEdit(window, parent);
+    case TWindowKind::CheckBox: return MakeNativeCheckBox(window, parent);
+    case TWindowKind::RadioButton: return MakeNativeRadioButton(window, parent);
+    case TWindowKind::UpDown: return MakeNativeUpDown(window, parent);
+    case TWindowKind::ComboBox: return MakeNativeComboBox(window, parent);
+    case TWindowKind::ListBox: return MakeNativeListBox(window, parent);
     case TWindowKind::TrackBar: return std::make_unique<TNativeTrackBar>(window, parent);
     default: throw Exception("This kind of native control is not available on this platform");
   }
