@@ -38,7 +38,9 @@ const bool kRegistered = [] {
   TClassBuilder<TA_Form>("TA_Form", "TForm")
       .Method("FormCreate", &TA_Form::FormCreate)
       .Method("TB_Action", &TA_Form::TB_Action)
-      .Method("Panel2Click", &TA_Form::Panel2Click);
+      .Method("Panel2Click", &TA_Form::Panel2Click)
+      .Method("KVTrackBar1Change", &TA_Form::KVTrackBar1Change)
+      .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change);
   return true;
 }();
 
@@ -94,6 +96,10 @@ void TA_Form::BindComponents() {
   CD = FindAs<TColorDialog>(this, "CD");
   KVCursors1 = FindAs<TKVCursors>(this, "KVCursors1");
   Panel2 = FindAs<TPanel>(this, "Panel2");
+  for (int i = 1; i <= 9; ++i) {
+    KVTrackBars[i - 1] = FindAs<TKVTrackBar>(this, "KVTrackBar" + std::to_string(i));
+    TrackBarLabels[i - 1] = FindAs<TLabel>(this, "L" + std::to_string(i));
+  }
 }
 
 std::vector<TA_Form::TPage> TA_Form::Pages() const {
@@ -127,4 +133,12 @@ void TA_Form::Panel2Click(TObject*) {
   ++FCursorIndex;
   if (FCursorIndex == 6) FCursorIndex = 1;
   Panel2->SetCursor(TCursor(FCursorIndex));
+}
+
+void TA_Form::KVTrackBar1Change(TObject*, const int) {
+  for (int i = 0; i < 5; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}
+
+void TA_Form::KVTrackBar6Change(TObject*, const int) {
+  for (int i = 5; i < 9; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
 }

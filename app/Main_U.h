@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "components/KVCursors/KVCursors.h"
+#include "components/KVTrackbar/KVTrackbar.h"
 #include "components/Panel3D/Panel3D.h"
 #include "host/controls/Forms.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
 #include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
+#include "host/widgets/StdCtrls.h"
 
 // The page titles, indexed by tag from PageTitleFirst (1001) to PageTitleLast (1015).
 // Each entry is comma text; entries holding a comma are enclosed in double quotes so
@@ -52,6 +54,9 @@ class TA_Form : public TForm {
   TKVCursors* KVCursors1 = nullptr;
   // The cursor page.
   TPanel* Panel2 = nullptr;
+  // The track bar page: KVTrackBar1 .. KVTrackBar9 and their value labels L1 .. L9.
+  TKVTrackBar* KVTrackBars[9] = {};
+  TLabel* TrackBarLabels[9] = {};
 
   // ToolButton1 .. ToolButton20 by their number.
   TToolButton* ToolButton(int number) const { return ToolButtons[number - 1]; }
@@ -69,6 +74,10 @@ class TA_Form : public TForm {
   void TB_Action(TObject* Sender);
   // Shows the next custom cursor on Panel2: 1, 2, 3, 4, 5, then 1 again.
   void Panel2Click(TObject* Sender);
+  // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
+  void KVTrackBar1Change(TObject* Sender, const int Position);
+  // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.
+  void KVTrackBar6Change(TObject* Sender, const int Position);
 
  private:
   void BindComponents();

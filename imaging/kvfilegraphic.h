@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/graphics/Bitmap.h"
-#include "host/graphics/LargeBuffer.h"
+#include "host/classes/LargeBuffer.h"
 #include "host/graphics/Picture.h"
 #include "imaging/kvreader.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/controls/Cursors.h"
 
 // The cursor numbers the component fills.

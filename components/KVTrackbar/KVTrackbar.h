@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/controls/Controls.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Picture.h"

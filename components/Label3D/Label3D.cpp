@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "host/codecs/Jpeg.h"
 #include "host/codecs/Metafile.h"
 #include "host/codecs/Png.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/ShellFolders.h"
 #include "imaging/kvpcx.h"
 #include "imaging/kvtarga.h"

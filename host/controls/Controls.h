@@ -19,13 +19,18 @@
 #include <memory>
 #include <vector>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/controls/Messages.h"
 #include "host/graphics/Canvas.h"
 #include "host/graphics/GraphicsObjects.h"
 
 class TControl;
 class TWinControl;
+namespace platform {
+class TWindow;
+struct TWindowParams;
+enum class TWindowKind : Byte;
+}  // namespace platform
 class TCustomForm;
 class TControlCanvas;
 struct TWinControlPrivate;
@@ -485,6 +490,12 @@ class TWinControl : public TControl {
   virtual void CreateWnd();
   // Makes the host window from the parameters; host widget classes replace it.
   virtual void CreateWindowHandle(const TCreateParams& Params);
+  // For CreateWindowHandle of a class that wraps a native control: makes the platform
+  // window of that kind, showing the control's text. Its notifications arrive as
+  // CN_COMMAND (and the other CN_* messages); PlatformWindow() sets its state.
+  void CreatePlatformWindow(platform::TWindowKind Kind);
+  void CreatePlatformWindow(const platform::TWindowParams& Params);
+  platform::TWindow* PlatformWindow() const;
   virtual void DestroyWnd();
   virtual void DestroyWindowHandle();
   virtual void CreateHandle();

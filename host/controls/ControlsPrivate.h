@@ -1,29 +1,43 @@
-// Private to host/: the Qt side of windowed controls. A windowed control's window is a
-// QWidget: the host's own TControlWidget (which shows the backing bitmap) or, for the
-// standard widgets, a Qt widget that a subclass makes in CreateWindowHandle and hands
-// over with SetControlWidget. Qt events of either kind are translated into the
-// toolkit's messages here.
+// Private to host/controls and the host units above it: the hidden parts of windowed
+// controls. A windowed control's window is a platform window (host/platform/Window.h):
+// the host's own, which shows the backing bitmap, or a native control that a subclass
+// makes in CreateWindowHandle (CreatePlatformWindow). The window reports its input to
+// the control through a TControlWindowClient, which translates it into the toolkit's
+// messages in the toolkit's order.
 #pragma once
 
-#include <QCursor>
-#include <QPointer>
-#include <QWidget>
 #include <memory>
 
 #include "host/controls/Controls.h"
 #include "host/controls/Cursors.h"
 #include "host/graphics/Bitmap.h"
+#include "host/platform/Window.h"
 
-class QEvent;
-class QMouseEvent;
-class QKeyEvent;
+// The toolkit side of a control's platform window.
+class TControlWindowClient : public platform::TWindowClient {
+ public:
+  explicit TControlWindowClient(TWinControl* control) : FControl(control) {}
+  TPoint WindowScreenToClient(const TPoint& screen) override;
+  platform::TPixels WindowPixels() override;
+  void WindowMouse(const platform::TMouseInput& input) override;
+  platform::TKeyResult WindowKey(const platform::TKeyInput& input) override;
+  void WindowLeave() override;
+  void WindowFocusIn() override;
+  bool WindowClose() override;
+  std::intptr_t WindowMessage(UINT msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+  void WindowDrawItem(const platform::TOwnerDrawItem& item) override;
+  int WindowMeasureItem(int index, int defaultHeight) override;
+
+ private:
+  TWinControl* FControl;
+};
 
 struct TWinControlPrivate {
-  explicit TWinControlPrivate(TWinControl* control) : Control(control) {}
+  explicit TWinControlPrivate(TWinControl* control) : Control(control), Client(control) {}
 
   TWinControl* Control;
-  QPointer<QWidget> Widget;  // the window; null before CreateHandle
-  bool OwnWidget = false;    // a TControlWidget that shows the backing bitmap
+  TControlWindowClient Client;
+  std::unique_ptr<platform::TWindow> Window;  // null before CreateHandle
   TCreateParams Params;      // as the window was made
   std::unique_ptr<TBitmap> Backing;
   bool HasInvalid = false;
@@ -35,7 +49,9 @@ struct TWinControlPrivate {
   TBitmap* EnsureBacking();
   // Runs the pending paint (erase and WM_PAINT) into the backing bitmap.
   void PaintPending();
-  // Shows the backing bitmap's `r` on the widget now (or later when `now` is false).
+  // The host's own window, which shows the backing bitmap (not a native control).
+  bool OwnWindow() const;
+  // Shows the backing bitmap's `r` in the window now (or later when `now` is false).
   void Flush(const TRect& r, bool now);
 };
 
@@ -46,42 +62,26 @@ struct TWinControlAccess {
   static void UpdateShowing(TWinControl* c) { c->UpdateShowing(); }
 };
 
-// The host's own window of a windowed control.
-class TControlWidget : public QWidget {
- public:
-  TControlWidget(TWinControl* control, QWidget* parent, bool topLevel);
-  TWinControl* Control() const { return FControl; }
-
- protected:
-  bool event(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  TWinControl* FControl;
-};
-
-// Installs `widget` as the window of `control` (inside CreateWindowHandle): places it
-// in the parent's window, maps it to the control and translates its events.
-void SetControlWidget(TWinControl* control, QWidget* widget);
-QWidget* ControlWidget(const TWinControl* control);
-// The control whose window is `widget` or one of its ancestors.
-TWinControl* ControlOfWidget(const QWidget* widget);
+// The platform window of a control (null before its handle is made).
+platform::TWindow* ControlWindow(const TWinControl* control);
 TBitmap* BackingBitmap(TWinControl* control);
 
-// Translates one Qt event delivered to `widget` (the window of `control` or a widget
-// inside it). Returns true when the event was consumed and Qt must not handle it.
-bool TranslateHostEvent(TWinControl* control, QWidget* widget, QEvent* e);
+// The window's input in the toolkit's terms: mouse messages to the control under the
+// pointer (or the capture), keys through CN_*, WM_* and the characters.
+void HandleWindowMouse(TWinControl* control, const platform::TMouseInput& input);
+platform::TKeyResult HandleWindowKey(TWinControl* control, const platform::TKeyInput& input);
+// The pointer left the program's windows.
+void HandleWindowLeave();
+// Reports the system's changed colours and fonts to Application from now on.
+void WatchSystemSettings();
 
-// Keyboard translation between Qt and the platform's virtual keys.
-Word QtKeyToVirtualKey(int qtKey);
-int VirtualKeyToQtKey(Word vk);
 // Records the modifier and button state of the last input event (for GetKeyState).
-void SetHostModifierState(unsigned qtModifiers);
-void SetHostButtonState(unsigned qtButtons);
+void SetHostModifierState(unsigned modifiers);
+void SetHostButtonState(unsigned buttons);
 void SetHostKeyDown(Word vk, bool down);
 
 // Runs `f`, handing an exception to Application->HandleException: nothing may leave a
-// Qt event handler.
+// platform event handler.
 template <class F>
 void GuardHostCall(TObject* sender, F&& f);
 void ReportHostException(TObject* sender);
@@ -95,14 +95,14 @@ void GuardHostCall(TObject* sender, F&& f) {
   }
 }
 
-// The screen position of client (0, 0) of the form's window in Qt's global coordinates
-// agrees with ClientOrigin.
-void PlaceTopLevelWidget(TCustomForm* form);
+// Places the form's window so that its client (0, 0) on the screen is ClientOrigin.
+void PlaceTopLevelWindow(TCustomForm* form);
 
-// The Qt cursor that shows a cursor handle.
-QCursor CursorToQt(HCURSOR cursor);
-// Shows the current cursor (SetCursor) over `widget` from now on.
-void SetCursorWidget(QWidget* widget);
+// The platform's picture of a cursor handle (null for none).
+const platform::TCursorShape* CursorShape(HCURSOR cursor);
+// Shows the current cursor (SetCursor) over `window` from now on.
+void SetCursorWindow(platform::TWindow* window);
+platform::TWindow* CursorWindow();
 
 // What the host knows about input and windows, shared by the control units.
 struct THostState {

@@ -2,9 +2,6 @@
 // bitmap and a mask, and the cursor shown now.
 #include "host/controls/Cursors.h"
 
-#include <QCursor>
-#include <QImage>
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -12,13 +9,13 @@
 
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/Forms.h"
-#include "host/graphics/HostApplication.h"
+#include "host/platform/Cursors.h"
 
-struct TCursorObject {
-  QImage Image;  // ARGB32: alpha 0 = transparent
-  QPoint Hot;
+using platform::TCursorKind;
+
+struct TCursorObject : platform::TCursorShape {
+  TCursorObject(platform::TCursorShape shape, bool standard) : TCursorShape(std::move(shape)), Standard(standard) {}
   bool Standard = false;
-  int Shape = -1;  // a Qt cursor shape, or -1 for the picture
 };
 
 namespace {
@@ -33,43 +30,41 @@ bool IsCursor(HCURSOR c) {
   return c != nullptr && std::find(l.begin(), l.end(), c) != l.end();
 }
 
-constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+constexpr std::uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
 // A picture from rows of text: 'X' black, '.' white, anything else transparent.
-QImage FromPattern(const std::vector<const char*>& rows) {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(0);
+platform::TCursorShape FromPattern(const std::vector<const char*>& rows) {
+  platform::TCursorShape image(32, 32, {});
   for (int y = 0; y < int(rows.size()) && y < 32; ++y)
     for (int x = 0; rows[std::size_t(y)][x] != 0 && x < 32; ++x) {
       const char c = rows[std::size_t(y)][x];
-      if (c == 'X') image.setPixel(x, y, kBlack);
-      if (c == '.') image.setPixel(x, y, kWhite);
+      if (c == 'X') image.SetPixel(x, y, kBlack);
+      if (c == '.') image.SetPixel(x, y, kWhite);
     }
   return image;
 }
 
 // Draws a black shape with a white outline: `inside(x, y)` says which pixels are black.
 template <class F>
-QImage Outlined(F inside) {
-  QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(0);
+platform::TCursorShape Outlined(F inside) {
+  platform::TCursorShape image(32, 32, {});
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       if (inside(x, y)) {
-        image.setPixel(x, y, kBlack);
+        image.SetPixel(x, y, kBlack);
         continue;
       }
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
           if (inside(x + dx, y + dy)) near = true;
-      if (near) image.setPixel(x, y, kWhite);
+      if (near) image.SetPixel(x, y, kWhite);
     }
   return image;
 }
 
 // A double-headed arrow through the centre along (dx, dy).
-QImage DoubleArrow(int dx, int dy) {
+platform::TCursorShape DoubleArrow(int dx, int dy) {
   return Outlined([dx, dy](int x, int y) {
     const int u = (x - 15) * dx + (y - 15) * dy;     // along
     const int v = (x - 15) * -dy + (y - 15) * dx;    // across
@@ -81,7 +76,7 @@ QImage DoubleArrow(int dx, int dy) {
   });
 }
 
-QImage ArrowImage() {
+platform::TCursorShape ArrowImage() {
   return FromPattern({
       "X",           "XX",          "X.X",         "X..X",        "X...X",
       "X....X",      "X.....X",     "X......X",    "X.......X",   "X........X",
@@ -90,7 +85,7 @@ QImage ArrowImage() {
   });
 }
 
-QImage NoImage() {
+platform::TCursorShape NoImage() {
   return Outlined([](int x, int y) {
     const double dx = x - 15.5, dy = y - 15.5;
     const double r = std::sqrt(dx * dx + dy * dy);
@@ -99,8 +94,11 @@ QImage NoImage() {
   });
 }
 
-TCursorObject* MakeStandard(QImage image, QPoint hot, int shape) {
-  auto* c = new TCursorObject{std::move(image), hot, true, shape};
+TCursorObject* MakeStandard(const platform::TCursorShape& image, TPoint hot, TCursorKind kind) {
+  platform::TCursorShape shape(image.Width(), image.Height(), hot, kind);
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) shape.SetPixel(x, y, image.Pixel(x, y));
+  auto* c = new TCursorObject(std::move(shape), true);
   LiveCursors().push_back(c);
   return c;
 }
@@ -112,37 +110,37 @@ HCURSOR LoadCursor(HINSTANCE, int id) {
   if (auto it = cache.find(id); it != cache.end()) return it->second;
   HCURSOR c = nullptr;
   switch (id) {
-    case IDC_ARROW: c = MakeStandard(ArrowImage(), {0, 0}, Qt::ArrowCursor); break;
-    case IDC_NO: c = MakeStandard(NoImage(), {15, 15}, Qt::ForbiddenCursor); break;
-    case IDC_SIZEWE: c = MakeStandard(DoubleArrow(1, 0), {15, 15}, Qt::SizeHorCursor); break;
-    case IDC_SIZENS: c = MakeStandard(DoubleArrow(0, 1), {15, 15}, Qt::SizeVerCursor); break;
-    case IDC_SIZENWSE: c = MakeStandard(DoubleArrow(1, 1), {15, 15}, Qt::SizeFDiagCursor); break;
-    case IDC_SIZENESW: c = MakeStandard(DoubleArrow(1, -1), {15, 15}, Qt::SizeBDiagCursor); break;
+    case IDC_ARROW: c = MakeStandard(ArrowImage(), {0, 0}, TCursorKind::Arrow); break;
+    case IDC_NO: c = MakeStandard(NoImage(), {15, 15}, TCursorKind::Forbidden); break;
+    case IDC_SIZEWE: c = MakeStandard(DoubleArrow(1, 0), {15, 15}, TCursorKind::SizeHor); break;
+    case IDC_SIZENS: c = MakeStandard(DoubleArrow(0, 1), {15, 15}, TCursorKind::SizeVer); break;
+    case IDC_SIZENWSE: c = MakeStandard(DoubleArrow(1, 1), {15, 15}, TCursorKind::SizeFDiag); break;
+    case IDC_SIZENESW: c = MakeStandard(DoubleArrow(1, -1), {15, 15}, TCursorKind::SizeBDiag); break;
     case IDC_SIZEALL:
     case IDC_SIZE:
       c = MakeStandard(Outlined([](int x, int y) {
                          return (std::abs(x - 15) <= 0 && std::abs(y - 15) <= 10) ||
                                 (std::abs(y - 15) <= 0 && std::abs(x - 15) <= 10);
                        }),
-                       {15, 15}, Qt::SizeAllCursor);
+                       {15, 15}, TCursorKind::SizeAll);
       break;
     case IDC_CROSS:
       c = MakeStandard(Outlined([](int x, int y) {
                          return (x == 15 && std::abs(y - 15) <= 9) || (y == 15 && std::abs(x - 15) <= 9);
                        }),
-                       {15, 15}, Qt::CrossCursor);
+                       {15, 15}, TCursorKind::Cross);
       break;
     case IDC_IBEAM:
       c = MakeStandard(Outlined([](int x, int y) {
                          return (x == 15 && y >= 7 && y <= 24) || ((y == 6 || y == 25) && std::abs(x - 15) <= 3);
                        }),
-                       {15, 15}, Qt::IBeamCursor);
+                       {15, 15}, TCursorKind::IBeam);
       break;
     case IDC_UPARROW:
       c = MakeStandard(Outlined([](int x, int y) {
                          return (y >= 1 && y <= 8 && std::abs(x - 15) <= y - 1) || (y > 8 && y <= 24 && std::abs(x - 15) <= 1);
                        }),
-                       {15, 1}, Qt::UpArrowCursor);
+                       {15, 1}, TCursorKind::UpArrow);
       break;
     case IDC_WAIT:
     case IDC_APPSTARTING:
@@ -151,15 +149,15 @@ HCURSOR LoadCursor(HINSTANCE, int id) {
                          const int half = std::abs(15 - y);
                          return y == 4 || y == 27 || std::abs(x - 15) == std::max(1, half * 8 / 12);
                        }),
-                       {15, 15}, id == IDC_WAIT ? Qt::WaitCursor : Qt::BusyCursor);
+                       {15, 15}, id == IDC_WAIT ? TCursorKind::Wait : TCursorKind::Busy);
       break;
     case IDC_HAND:
       c = MakeStandard(Outlined([](int x, int y) {
                          return (x >= 6 && x <= 8 && y >= 0 && y <= 12) || (x >= 6 && x <= 17 && y > 9 && y <= 20);
                        }),
-                       {7, 0}, Qt::PointingHandCursor);
+                       {7, 0}, TCursorKind::PointingHand);
       break;
-    case IDC_HELP: c = MakeStandard(ArrowImage(), {0, 0}, Qt::WhatsThisCursor); break;
+    case IDC_HELP: c = MakeStandard(ArrowImage(), {0, 0}, TCursorKind::WhatsThis); break;
     default: break;
   }
   if (c != nullptr) cache[id] = c;
@@ -170,32 +168,31 @@ HCURSOR LoadCursor(HINSTANCE, int id) {
 HCURSOR HostCursor(TCursor index) {
   switch (index) {
     case crNone: {
-      QImage blank(32, 32, QImage::Format_ARGB32);
-      blank.fill(0);
-      return MakeStandard(blank, {0, 0}, Qt::BlankCursor);
+      const platform::TCursorShape blank(32, 32, {});
+      return MakeStandard(blank, {0, 0}, TCursorKind::Blank);
     }
     case crDrag:
     case crMultiDrag: {
-      QImage image = ArrowImage();
+      platform::TCursorShape image = ArrowImage();
       for (int y = 20; y < 30; ++y)
         for (int x = 8; x < 18; ++x)
-          image.setPixel(x, y, (y == 20 || y == 29 || x == 8 || x == 17) ? kBlack : kWhite);
-      return MakeStandard(image, {0, 0}, index == crDrag ? Qt::DragMoveCursor : Qt::DragCopyCursor);
+          image.SetPixel(x, y, (y == 20 || y == 29 || x == 8 || x == 17) ? kBlack : kWhite);
+      return MakeStandard(image, {0, 0}, index == crDrag ? TCursorKind::DragMove : TCursorKind::DragCopy);
     }
-    case crNoDrop: return MakeStandard(NoImage(), {15, 15}, Qt::ForbiddenCursor);
+    case crNoDrop: return MakeStandard(NoImage(), {15, 15}, TCursorKind::Forbidden);
     case crHSplit:
       return MakeStandard(Outlined([](int x, int y) {
                             return ((x == 14 || x == 17) && y >= 6 && y <= 25) ||
                                    (y == 15 && (x < 14 || x > 17) && std::abs(x - 15) <= 9);
                           }),
-                          {15, 15}, Qt::SplitHCursor);
+                          {15, 15}, TCursorKind::SplitH);
     case crVSplit:
       return MakeStandard(Outlined([](int x, int y) {
                             return ((y == 14 || y == 17) && x >= 6 && x <= 25) ||
                                    (x == 15 && (y < 14 || y > 17) && std::abs(y - 15) <= 9);
                           }),
-                          {15, 15}, Qt::SplitVCursor);
-    case crSQLWait: return MakeStandard(ArrowImage(), {0, 0}, Qt::WaitCursor);
+                          {15, 15}, TCursorKind::SplitV);
+    case crSQLWait: return MakeStandard(ArrowImage(), {0, 0}, TCursorKind::Wait);
     default: return LoadCursor(0, IDC_ARROW);
   }
 }
@@ -211,21 +208,21 @@ HICON CreateIconIndirect(const TIconInfo& info) {
     w = std::min(w, color->Width());
     h = std::min(h, color->Height());
   }
-  QImage image(w, h, QImage::Format_ARGB32);
-  image.fill(0);
+  platform::TCursorShape image(w, h, TPoint{int(info.xHotspot), int(info.yHotspot)});
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const bool transparent = (ColorToRGB(mask->PixelColor(x, y)) & 0xFFFFFF) != 0;
       if (monochromeOnly) {
         const bool white = (ColorToRGB(mask->PixelColor(x, y + h)) & 0xFFFFFF) != 0;
-        if (!transparent) image.setPixel(x, y, white ? kWhite : kBlack);
+        if (!transparent) image.SetPixel(x, y, white ? kWhite : kBlack);
         continue;
       }
       if (transparent) continue;
       const TColor c = ColorToRGB(color->PixelColor(x, y));
-      image.setPixel(x, y, qRgb(GetRValue(std::uint32_t(c)), GetGValue(std::uint32_t(c)), GetBValue(std::uint32_t(c))));
+      image.SetPixel(x, y, 0xFF000000u | (std::uint32_t(GetRValue(std::uint32_t(c))) << 16) |
+                              (std::uint32_t(GetGValue(std::uint32_t(c))) << 8) | GetBValue(std::uint32_t(c)));
     }
-  auto* cursor = new TCursorObject{image, QPoint(int(info.xHotspot), int(info.yHotspot)), false, -1};
+  auto* cursor = new TCursorObject(std::move(image), false);
   LiveCursors().push_back(cursor);
   return cursor;
 }
@@ -242,20 +239,20 @@ HCURSOR CreateCursorFromBitmaps(TBitmap* color, TBitmap* mask, int hotX, int hot
 
 bool GetIconInfo(HICON icon, TIconInfo& info) {
   if (!IsCursor(icon)) return false;
-  const QImage& image = icon->Image;
-  const int w = image.width(), h = image.height();
+  const platform::TCursorShape& image = *icon;
+  const int w = image.Width(), h = image.Height();
   auto* color = new TBitmap(w, h, pf24bit);
   auto* mask = new TBitmap(w, h, pf1bit);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const QRgb p = image.pixel(x, y);
-      const bool opaque = qAlpha(p) != 0;
-      color->Canvas()->SetPixels(x, y, opaque ? RGB(qRed(p), qGreen(p), qBlue(p)) : clBlack);
+      const std::uint32_t p = image.Pixel(x, y);
+      const bool opaque = (p >> 24) != 0;
+      color->Canvas()->SetPixels(x, y, opaque ? RGB(Byte(p >> 16), Byte(p >> 8), Byte(p)) : clBlack);
       mask->Canvas()->SetPixels(x, y, opaque ? clBlack : clWhite);
     }
   info.fIcon = false;
-  info.xHotspot = DWORD(icon->Hot.x());
-  info.yHotspot = DWORD(icon->Hot.y());
+  info.xHotspot = DWORD(icon->Hot().X);
+  info.yHotspot = DWORD(icon->Hot().Y);
   info.hbmColor = color;
   info.hbmMask = mask;
   return true;
@@ -268,18 +265,17 @@ bool DeleteObject(HBITMAP bitmap) {
 
 bool DrawIcon(HDC dc, int X, int Y, HICON icon) {
   if (dc == nullptr || !IsCursor(icon)) return false;
-  const QImage& image = icon->Image;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      if (qAlpha(p) != 0) dc->SetPixels(X + x, Y + y, RGB(qRed(p), qGreen(p), qBlue(p)));
+  for (int y = 0; y < icon->Height(); ++y)
+    for (int x = 0; x < icon->Width(); ++x) {
+      const std::uint32_t p = icon->Pixel(x, y);
+      if ((p >> 24) != 0) dc->SetPixels(X + x, Y + y, RGB(Byte(p >> 16), Byte(p >> 8), Byte(p)));
     }
   return true;
 }
 
 namespace {
 HCURSOR GCurrent = nullptr;
-QPointer<QWidget> GCursorWidget;
+platform::TWindow* GCursorWindow = nullptr;
 }  // namespace
 
 bool DestroyCursor(HCURSOR cursor) {
@@ -293,20 +289,17 @@ bool DestroyCursor(HCURSOR cursor) {
 
 bool DestroyIcon(HICON icon) { return DestroyCursor(icon); }
 
-QCursor CursorToQt(HCURSOR cursor) {
-  if (!IsCursor(cursor)) return QCursor(Qt::ArrowCursor);
-  if (cursor->Shape >= 0) return QCursor(Qt::CursorShape(cursor->Shape));
-  EnsureQtApplication();
-  return QCursor(QPixmap::fromImage(cursor->Image), cursor->Hot.x(), cursor->Hot.y());
-}
+const platform::TCursorShape* CursorShape(HCURSOR cursor) { return IsCursor(cursor) ? cursor : nullptr; }
 
-void SetCursorWidget(QWidget* widget) { GCursorWidget = widget; }
+void SetCursorWindow(platform::TWindow* window) { GCursorWindow = window; }
+
+platform::TWindow* CursorWindow() { return GCursorWindow; }
 
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR old = GCurrent;
   GCurrent = cursor;
-  if (!GCursorWidget.isNull() && (Screen == nullptr || Screen->Cursor() == crDefault))
-    GCursorWidget->setCursor(CursorToQt(cursor));
+  if (GCursorWindow != nullptr && (Screen == nullptr || Screen->Cursor() == crDefault))
+    GCursorWindow->SetCursor(CursorShape(cursor));
   return old;
 }
 
@@ -314,5 +307,5 @@ HCURSOR GetCursor() { return GCurrent; }
 
 TSize CursorSize(HCURSOR cursor) {
   if (!IsCursor(cursor)) return {};
-  return {cursor->Image.width(), cursor->Image.height()};
+  return {cursor->Width(), cursor->Height()};
 }

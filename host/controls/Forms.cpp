@@ -1,68 +1,14 @@
-// Forms, the screen, the application, timers and the system helpers.
+// Forms, the screen, the application and the system helpers.
 #include "host/controls/Forms.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTimer>
 #include <iostream>
 
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/FontFamilies.h"
-#include "host/graphics/HostApplication.h"
+#include "host/platform/Application.h"
 
 TApplication* Application = new TApplication(nullptr);
 TScreen* Screen = new TScreen(nullptr);
-
-// --- TTimer ---
-
-struct TTimerPrivate {
-  QTimer* Timer = nullptr;
-};
-
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), FPrivate(std::make_unique<TTimerPrivate>()) {
-  UpdateTimer();
-}
-
-TTimer::~TTimer() {
-  if (FPrivate->Timer != nullptr) {
-    FPrivate->Timer->stop();
-    FPrivate->Timer->disconnect();
-    FPrivate->Timer->deleteLater();
-  }
-}
-
-void TTimer::SetEnabled(bool value) {
-  if (FEnabled == value) return;
-  FEnabled = value;
-  UpdateTimer();
-}
-
-void TTimer::SetInterval(Cardinal value) {
-  if (FInterval == value) return;
-  FInterval = value;
-  UpdateTimer();
-}
-
-void TTimer::UpdateTimer() {
-  if (FPrivate->Timer != nullptr) FPrivate->Timer->stop();
-  if (!FEnabled || FInterval == 0) return;
-  if (FPrivate->Timer == nullptr) {
-    EnsureQtApplication();
-    FPrivate->Timer = new QTimer;
-    QObject::connect(FPrivate->Timer, &QTimer::timeout, [this] { GuardHostCall(this, [this] { Timer(); }); });
-  }
-  FPrivate->Timer->start(int(FInterval));
-}
-
-// The handler may free this timer, as a handler may free the component whose event it
-// is: it runs from a copy, which keeps its closure alive to the end of the call, and
-// nothing of the timer is touched after it (the Qt timer itself goes later).
-void TTimer::Timer() {
-  if (const TNotifyEvent handler = OnTimer) handler(this);
-}
 
 // --- TCustomForm ---
 
@@ -186,26 +132,30 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomForm::CreateWindowHandle(const TCreateParams& Params) {
-  EnsureQtApplication();
-  auto* widget = new TControlWidget(this, nullptr, true);
-  Qt::WindowFlags flags = Qt::Window;
+  using TFrame = platform::TWindowParams::TFrame;
+  platform::TWindowParams params;
+  params.Kind = platform::TWindowKind::TopLevel;
+  params.Title = Params.Caption;
   switch (FBorderStyle) {
-    case bsNone: flags |= Qt::FramelessWindowHint; break;
-    case bsDialog:
-      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-      break;
+    case bsNone: params.Frame = TFrame::None; break;
+    case bsDialog: params.Frame = TFrame::Dialog; break;
     case bsToolWindow:
-    case bsSizeToolWin: flags = Qt::Tool; break;
+    case bsSizeToolWin: params.Frame = TFrame::Tool; break;
     default:
-      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-      if (FBorderIcons & biSystemMenu) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-      if (FBorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-      if (FBorderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+      params.SystemMenu = (FBorderIcons & biSystemMenu) != 0;
+      params.MinimizeButton = (FBorderIcons & biMinimize) != 0;
+      params.MaximizeButton = (FBorderIcons & biMaximize) != 0;
       break;
   }
-  widget->setWindowFlags(flags);
-  widget->setWindowTitle(QString::fromStdString(Params.Caption));
-  SetControlWidget(this, widget);
+  CreatePlatformWindow(params);
+}
+
+void PlaceTopLevelWindow(TCustomForm* form) {
+  platform::TWindow* w = ControlWindow(form);
+  if (w == nullptr) return;
+  const TPoint o = form->ClientOrigin();
+  const bool resizable = form->BorderStyle() == bsSizeable || form->BorderStyle() == bsSizeToolWin;
+  w->SetFrame(Bounds(o.X, o.Y, form->ClientWidth(), form->ClientHeight()), resizable);
 }
 
 void TCustomForm::PaintWindow(HDC DC) {
@@ -352,7 +302,7 @@ TModalResult TCustomForm::ShowModal() {
   FModalResult = mrNone;
   Show();
   while (FModalResult == mrNone && Showing()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    platform::ProcessEvents(true);
     if (FModalResult != mrNone) {
       TCloseAction action = caHide;
       if (!CloseQuery()) {
@@ -429,7 +379,7 @@ void TCustomForm::CMShowingChanged(TMessage& Message) {
 
 void TCustomForm::CMTextChanged(TMessage& Message) {
   TWinControl::CMTextChanged(Message);
-  if (QWidget* w = ControlWidget(this)) w->setWindowTitle(QString::fromStdString(FText));
+  if (platform::TWindow* w = ControlWindow(this)) w->SetTitle(FText);
 }
 
 void TCustomForm::CMActivate(TMessage&) { Activate(); }
@@ -505,22 +455,16 @@ void TScreen::SetCursor(TCursor value) {
 }
 
 void TScreen::ApplyCursor() {
-  if (QGuiApplication::instance() == nullptr) {
+  if (!platform::ApplicationExists()) {
     if (FCursor != crDefault) ::SetCursor(Cursors(FCursor));
     return;
   }
-  static bool overridden = false;
   if (FCursor != crDefault) {
     HCURSOR c = Cursors(FCursor);
     ::SetCursor(c);
-    if (overridden)
-      QGuiApplication::changeOverrideCursor(CursorToQt(c));
-    else
-      QGuiApplication::setOverrideCursor(CursorToQt(c));
-    overridden = true;
+    platform::SetOverrideCursor(CursorShape(c) != nullptr ? CursorShape(c) : CursorShape(LoadCursor(0, IDC_ARROW)));
   } else {
-    if (overridden) QGuiApplication::restoreOverrideCursor();
-    overridden = false;
+    platform::SetOverrideCursor(nullptr);
     TPoint p;
     GetCursorPos(p);
     if (HWND w = WindowFromPoint(p)) w->Perform(WM_SETCURSOR, WPARAM(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
@@ -533,25 +477,20 @@ TStrings* TScreen::Fonts() {
 }
 
 void TScreen::ResetFonts() {
-  EnsureQtApplication();
   FFonts = std::make_unique<TStringList>();
-  std::vector<std::string> families;
-  for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
   FFonts->BeginUpdate();
-  for (const std::string& name : UserFontFamilies(families)) FFonts->Add(name);
+  for (const std::string& name : UserFontFamilies(platform::FontFamilies())) FFonts->Add(name);
   FFonts->EndUpdate();
 }
 
 int TScreen::Width() const {
-  if (QGuiApplication::instance() != nullptr)
-    if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().width();
-  return 1024;
+  const int w = platform::ScreenWidth();
+  return w > 0 ? w : 1024;
 }
 
 int TScreen::Height() const {
-  if (QGuiApplication::instance() != nullptr)
-    if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().height();
-  return 768;
+  const int h = platform::ScreenHeight();
+  return h > 0 ? h : 768;
 }
 
 void TScreen::AddForm(TCustomForm* form) { FForms.push_back(form); }
@@ -564,9 +503,7 @@ void TScreen::RemoveForm(TCustomForm* form) {
 
 // --- TApplication ---
 
-struct TApplicationPrivate {
-  QObject* Waker = nullptr;
-};
+struct TApplicationPrivate {};
 
 TApplication::TApplication(TComponent* AOwner)
     : TComponent(AOwner), FPrivate(std::make_unique<TApplicationPrivate>()) {}
@@ -577,10 +514,10 @@ TApplication::~TApplication() {
   DestroyComponents();
 }
 
-void TApplication::Initialize() { EnsureQtApplication(); }
+void TApplication::Initialize() { platform::EnsureApplication(); }
 
 void TApplication::Run() {
-  EnsureQtApplication();
+  platform::EnsureApplication();
   if (FMainForm != nullptr && FShowMainForm) GuardHostCall(this, [this] { FMainForm->Show(); });
   while (!FTerminated) {
     HandleMessage();
@@ -589,26 +526,23 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleMessage() {
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::ProcessEvents(true);
+  platform::DeliverDeferredDeletes();
   if (OnIdle) GuardHostCall(this, [this] { OnIdle(this); });
 }
 
 void TApplication::ProcessMessages() {
-  EnsureQtApplication();
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  platform::FlushEvents();
 }
 
 void TApplication::Terminate() {
   FTerminated = true;
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::postEvent(qApp, new QEvent(QEvent::User));
+  platform::WakeUp();
 }
 
 void TApplication::SetTitle(const String& value) {
   FTitle = value;
-  if (QCoreApplication::instance() != nullptr) QGuiApplication::setApplicationDisplayName(QString::fromStdString(value));
+  platform::SetApplicationTitle(value);
 }
 
 void TApplication::HandleException(TObject* Sender) {
@@ -649,7 +583,7 @@ static int GBeeps = 0;
 
 void MessageBeep(UINT) {
   ++GBeeps;
-  if (QGuiApplication::instance() != nullptr) QApplication::beep();
+  platform::Beep();
 }
 
 int MessageBeepCount() { return GBeeps; }

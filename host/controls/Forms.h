@@ -1,4 +1,4 @@
-// Forms, the screen, the application and timers of the host toolkit.
+// Forms, the screen and the application of the host toolkit.
 #pragma once
 
 #include <functional>
@@ -8,32 +8,9 @@
 
 #include "host/controls/Controls.h"
 #include "host/controls/Cursors.h"
+#include "host/controls/Timer.h"
 
-struct TTimerPrivate;
 struct TApplicationPrivate;
-
-// A timer delivered through the message loop: OnTimer every Interval milliseconds while
-// Enabled and Interval > 0.
-class TTimer : public TComponent {
- public:
-  explicit TTimer(TComponent* AOwner);
-  ~TTimer() override;
-  bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool value);
-  Cardinal Interval() const { return FInterval; }
-  void SetInterval(Cardinal value);
-  TNotifyEvent OnTimer;
-
- protected:
-  virtual void Timer();
-
- private:
-  friend struct TTimerPrivate;
-  void UpdateTimer();
-  bool FEnabled = true;
-  Cardinal FInterval = 1000;
-  std::unique_ptr<TTimerPrivate> FPrivate;
-};
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };

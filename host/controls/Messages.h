@@ -28,7 +28,7 @@
 
 #include <cstdint>
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
@@ -131,6 +131,15 @@ enum : UINT {
 constexpr UINT WM_KVREFRESH = WM_USER + 1111;
 
 // --- the toolkit's notifications ---
+
+// Notification codes that native controls send in the high word of WM_COMMAND's
+// WParam (reflected to the control itself as CN_COMMAND).
+enum : Word {
+  BN_CLICKED = 0,
+  EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400,
+  CBN_SELCHANGE = 1, CBN_DBLCLK = 2, CBN_EDITCHANGE = 5, CBN_DROPDOWN = 7, CBN_CLOSEUP = 8,
+  LBN_SELCHANGE = 1, LBN_DBLCLK = 2,
+};
 
 constexpr UINT CM_BASE = 0xB000;
 enum : UINT {
@@ -326,6 +335,43 @@ using TWMKeyUp = TWMKey;
 using TWMSysKeyDown = TWMKey;
 using TCMDialogKey = TWMKey;
 using TCMDialogChar = TWMKey;
+
+// Owner drawing: WM_DRAWITEM / CN_DRAWITEM carry a TDrawItemStruct* in LParam, whose
+// hDC is a canvas on the item's pixels; WM_MEASUREITEM / CN_MEASUREITEM a
+// TMeasureItemStruct*.
+enum : UINT { ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4 };
+enum : UINT { ODA_DRAWENTIRE = 1, ODA_SELECT = 2, ODA_FOCUS = 4 };
+enum : UINT { ODS_SELECTED = 0x0001, ODS_GRAYED = 0x0002, ODS_DISABLED = 0x0004, ODS_FOCUS = 0x0010 };
+
+class TCanvas;
+struct TDrawItemStruct {
+  UINT CtlType = 0;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemAction = ODA_DRAWENTIRE;
+  UINT itemState = 0;
+  TWinControl* hwndItem = nullptr;
+  TCanvas* hDC = nullptr;
+  TRect rcItem;
+  std::uintptr_t itemData = 0;
+};
+
+struct TMeasureItemStruct {
+  UINT CtlType = 0;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemWidth = 0;
+  UINT itemHeight = 0;
+  std::uintptr_t itemData = 0;
+};
+
+// WM_COMMAND and CN_COMMAND: a native control's notification code and id.
+class TWMCommand : public TMessageView {
+ public:
+  using TMessageView::TMessageView;
+  Word NotifyCode() const { return HIWORD(Base.WParam); }
+  Word ItemID() const { return LOWORD(Base.WParam); }
+};
 
 // WM_CHAR and friends: WParam is the character's code point.
 class TWMChar : public TMessageView {

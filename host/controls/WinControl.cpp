@@ -1,12 +1,12 @@
 // TWinControl and TCustomControl: windows, children, alignment, focus and tab order,
 // keys, and painting through the backing bitmap; the platform's window functions.
-#include <QCoreApplication>
-#include <QEvent>
 #include <algorithm>
 
+#include "host/classes/StringUtils.h"
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/Forms.h"
 #include "host/graphics/CanvasPrivate.h"
+#include "host/graphics/FontPrivate.h"
 
 namespace {
 
@@ -130,22 +130,22 @@ void TWinControlPrivate::PaintPending() {
   Painting = false;
 }
 
+bool TWinControlPrivate::OwnWindow() const {
+  return Window != nullptr &&
+         (Window->Kind() == platform::TWindowKind::Host || Window->Kind() == platform::TWindowKind::TopLevel);
+}
+
 void TWinControlPrivate::Flush(const TRect& r, bool now) {
-  if (Widget.isNull() || !OwnWidget) return;
-  const QRect qr(r.Left, r.Top, r.Width(), r.Height());
-  if (qr.isEmpty()) return;
-  if (now)
-    Widget->repaint(qr);
-  else
-    Widget->update(qr);
+  if (!OwnWindow() || r.IsEmpty()) return;
+  Window->Update(r, now);
 }
 
 TBitmap* BackingBitmap(TWinControl* control) {
   return control == nullptr ? nullptr : TWinControlAccess::Private(control).EnsureBacking();
 }
 
-QWidget* ControlWidget(const TWinControl* control) {
-  return control == nullptr ? nullptr : TWinControlAccess::Private(control).Widget.data();
+platform::TWindow* ControlWindow(const TWinControl* control) {
+  return control == nullptr ? nullptr : TWinControlAccess::Private(control).Window.get();
 }
 
 // --- TWinControl ---
@@ -174,7 +174,7 @@ HWND TWinControl::Handle() {
   return this;
 }
 
-bool TWinControl::HandleAllocated() const { return !FPrivate->Widget.isNull(); }
+bool TWinControl::HandleAllocated() const { return FPrivate->Window != nullptr; }
 
 void TWinControl::HandleNeeded() {
   if (HandleAllocated()) return;
@@ -205,11 +205,37 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
-  QWidget* parentWidget = Params.WndParent != nullptr ? ControlWidget(Params.WndParent) : nullptr;
-  auto* widget = new TControlWidget(this, parentWidget, false);
-  SetControlWidget(this, widget);
-  FPrivate->OwnWidget = true;
+  platform::TWindowParams params;
+  params.Kind = platform::TWindowKind::Host;
+  params.Parent = ControlWindow(Params.WndParent);
+  CreatePlatformWindow(params);
 }
+
+void TWinControl::CreatePlatformWindow(platform::TWindowKind Kind) {
+  platform::TWindowParams params;
+  params.Kind = Kind;
+  params.Parent = ControlWindow(FParent);
+  CreatePlatformWindow(params);
+  FPrivate->Window->SetText(FText);
+}
+
+// Installs a new window: placed in the parent's window at the control's bounds (a
+// form's at its client origin), enabled as the control is, hidden until it shows.
+void TWinControl::CreatePlatformWindow(const platform::TWindowParams& Params) {
+  WatchSystemSettings();
+  FPrivate->Window = platform::CreateWindow(Params, &FPrivate->Client);
+  platform::TWindow* window = FPrivate->Window.get();
+  if (auto* form = dynamic_cast<TCustomForm*>(this)) {
+    PlaceTopLevelWindow(form);
+  } else {
+    if (FParent != nullptr) window->SetParent(ControlWindow(FParent));
+    window->SetBounds(Bounds(FLeft, FTop, FWidth, FHeight));
+  }
+  window->SetEnabled(Enabled());
+  window->SetVisible(false);
+}
+
+platform::TWindow* TWinControl::PlatformWindow() const { return FPrivate->Window.get(); }
 
 void TWinControl::CreateWnd() {
   TCreateParams params;
@@ -250,7 +276,7 @@ void TWinControl::CreateHandle() {
         continue;
       }
       if (after && sibling->HandleAllocated()) {
-        FPrivate->Widget->stackUnder(sibling->FPrivate->Widget);
+        FPrivate->Window->StackUnder(sibling->FPrivate->Window.get());
         break;
       }
     }
@@ -270,16 +296,9 @@ void TWinControl::DestroyWindowHandle() {
   FControlState |= csDestroyingHandle;
   THostState& s = HostState();
   if (s.FocusedWindow == this) s.FocusedWindow = nullptr;
-  QWidget* widget = FPrivate->Widget.data();
-  FPrivate->Widget = nullptr;
-  FPrivate->OwnWidget = false;
-  if (widget != nullptr) {
-    widget->setProperty("tolvexControl", QVariant());
-    widget->removeEventFilter(nullptr);
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-  }
+  std::unique_ptr<platform::TWindow> window = std::move(FPrivate->Window);
+  if (window != nullptr && CursorWindow() == window.get()) SetCursorWindow(nullptr);
+  window.reset();
   FControlState &= ~csDestroyingHandle;
 }
 
@@ -295,7 +314,11 @@ void TWinControl::UpdateShowing() {
   const bool show =
       FVisible && (FParent != nullptr ? FParent->FShowing : dynamic_cast<TCustomForm*>(this) != nullptr);
   if (show) {
-    if (!HandleAllocated()) CreateHandle();
+    if (!HandleAllocated()) {
+      CreateHandle();
+      // A window made again for a control that is showing (RecreateWnd) shows at once.
+      if (FShowing && HandleAllocated()) FPrivate->Window->SetVisible(true);
+    }
     const bool changed = !FShowing;
     FShowing = true;
     for (std::size_t i = 0; i < FWinControls.size(); ++i) FWinControls[i]->UpdateShowing();
@@ -404,7 +427,7 @@ TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool 
 TControl* TWinControl::FindChildControl(const String& ControlName) const {
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* c = Controls(i);
-    if (QString::fromStdString(c->Name()).compare(QString::fromStdString(ControlName), Qt::CaseInsensitive) == 0)
+    if (SameText(c->Name(), ControlName))
       return c;
   }
   return nullptr;
@@ -591,11 +614,11 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
     AWidth = FWidth;
     AHeight = FHeight;
-    if (QWidget* w = FPrivate->Widget.data()) {
+    if (platform::TWindow* w = FPrivate->Window.get()) {
       if (dynamic_cast<TCustomForm*>(this) != nullptr)
-        PlaceTopLevelWidget(static_cast<TCustomForm*>(this));
+        PlaceTopLevelWindow(static_cast<TCustomForm*>(this));
       else
-        w->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+        w->SetBounds(Bounds(FLeft, FTop, FWidth, FHeight));
     }
     if (sized) {
       const UINT cls = FPrivate->Params.WindowClass.style;
@@ -936,16 +959,14 @@ void TWinControl::CMColorChanged(TMessage& Message) {
 
 void TWinControl::CMFontChanged(TMessage& Message) {
   TControl::CMFontChanged(Message);
-  if (QWidget* w = FPrivate->Widget.data(); w != nullptr && !FPrivate->OwnWidget) {
-    // The standard widgets show the control's font.
-    (void)w;
-  }
+  // A native control shows the control's font.
+  if (FPrivate->Window != nullptr && !FPrivate->OwnWindow()) FPrivate->Window->SetFont(PlatformFontFace(Font()));
   NotifyControls(CM_PARENTFONTCHANGED);
 }
 
 void TWinControl::CMEnabledChanged(TMessage&) {
   if (!Enabled() && FParent != nullptr) RemoveFocus(false);
-  if (QWidget* w = FPrivate->Widget.data()) w->setEnabled(Enabled());
+  if (platform::TWindow* w = FPrivate->Window.get()) w->SetEnabled(Enabled());
 }
 
 void TWinControl::CMVisibleChanged(TMessage&) {
@@ -954,7 +975,7 @@ void TWinControl::CMVisibleChanged(TMessage&) {
 }
 
 void TWinControl::CMShowingChanged(TMessage&) {
-  if (QWidget* w = FPrivate->Widget.data()) w->setVisible(FShowing);
+  if (platform::TWindow* w = FPrivate->Window.get()) w->SetVisible(FShowing);
 }
 
 void TWinControl::CMTextChanged(TMessage&) {}
@@ -1008,9 +1029,8 @@ void TWinControl::Invalidate() { InvalidateRect(nullptr, !(FControlStyle & csOpa
 
 void TWinControl::Update() {
   TWinControlPrivate& p = *FPrivate;
-  if (!p.HasInvalid || p.Widget.isNull() || !p.Widget->isVisible()) return;
-  if (p.OwnWidget)
-    p.Flush(p.Invalid, true);
+  if (!p.HasInvalid || p.Window == nullptr || !p.Window->Visible()) return;
+  p.Flush(p.Invalid, true);
 }
 
 void TWinControl::Repaint() {
@@ -1021,13 +1041,10 @@ void TWinControl::Repaint() {
 void TWinControl::PaintTo(HDC DC, int X, int Y) {
   if (DC == nullptr) return;
   TWinControlPrivate& p = *FPrivate;
-  if (!p.Widget.isNull() && !p.OwnWidget) {
-    // A standard widget draws itself.
-    QWidget* w = p.Widget.data();
+  if (p.Window != nullptr && !p.OwnWindow()) {
+    // A native control draws itself.
     TBitmap shot(std::max(1, FWidth), std::max(1, FHeight));
-    QImage image(static_cast<uchar*>(shot.ScanLine(0)), shot.Width(), shot.Height(), shot.RowBytes(),
-                 QImage::Format_RGB32);
-    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    p.Window->Render({static_cast<std::uint32_t*>(shot.ScanLine(0)), shot.Width(), shot.Height(), shot.RowBytes() / 4});
     BitBlt(DC, X, Y, FWidth, FHeight, shot.Canvas()->Handle(), 0, 0, SRCCOPY);
     return;
   }
@@ -1175,8 +1192,12 @@ void TWinControl::DefaultHandler(TMessage& Message) {
     }
     case WM_SETTEXT:
       TControl::DefaultHandler(Message);
-      if (QWidget* w = FPrivate->Widget.data(); w != nullptr && dynamic_cast<TCustomForm*>(this) != nullptr)
-        w->setWindowTitle(QString::fromStdString(FText));
+      if (platform::TWindow* w = FPrivate->Window.get()) {
+        if (dynamic_cast<TCustomForm*>(this) != nullptr)
+          w->SetTitle(FText);
+        else if (!FPrivate->OwnWindow())
+          w->SetText(FText);  // a native control's caption or text
+      }
       break;
     default:
       TControl::DefaultHandler(Message);
@@ -1241,7 +1262,7 @@ void TControl::Repaint() {
     TControlCanvasAccess::BeginPaint(dc, {0, 0}, r);
     parent->PaintControls(&dc, this);
     TControlCanvasAccess::EndPaint(dc);
-    parent->FPrivate->Flush(r, parent->FPrivate->Widget && parent->FPrivate->Widget->isVisible());
+    parent->FPrivate->Flush(r, parent->FPrivate->Window && parent->FPrivate->Window->Visible());
   } else {
     Invalidate();
     FParent->Update();
@@ -1365,7 +1386,7 @@ HWND SetFocus(HWND hWnd) {
   s.FocusedWindow = hWnd;
   if (old != nullptr && s.IsLive(old)) old->Perform(WM_KILLFOCUS, WPARAM(hWnd), 0);
   if (hWnd != nullptr && s.FocusedWindow == hWnd) {
-    if (QWidget* w = ControlWidget(hWnd)) w->setFocus(Qt::OtherFocusReason);
+    if (platform::TWindow* w = ControlWindow(hWnd)) w->SetFocus();
     hWnd->Perform(WM_SETFOCUS, WPARAM(old), 0);
   }
   return old;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/graphics/Graphic.h"
-#include "host/graphics/LargeBuffer.h"
+#include "host/classes/LargeBuffer.h"
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TTransparentMode { tmAuto, tmFixed };

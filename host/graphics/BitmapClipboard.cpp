@@ -1,6 +1,5 @@
 // TBitmap's side of the clipboard: a bitmap travels as an image, an indexed one with its
 // palette beside it, so that pasting gives back the same format and colour table.
-#include <QImage>
 #include <cstring>
 #include <unordered_map>
 
@@ -25,21 +24,26 @@ void TBitmap::SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palet
   TBitmap pixels;
   pixels.Assign(this);
   pixels.SetPixelFormat(pf32bit);
-  QImage image(FWidth, FHeight, QImage::Format_RGB32);
+  platform::TImagePixels image;
+  image.Width = FWidth;
+  image.Height = FHeight;
+  image.Pixels.resize(std::size_t(FWidth) * std::size_t(FHeight));
   for (int y = 0; y < FHeight; ++y)
-    std::memcpy(image.scanLine(y), pixels.ScanLine(y), std::size_t(FWidth) * 4);
-  data = StoreClipboardImage(image);
+    std::memcpy(image.Pixels.data() + std::size_t(y) * std::size_t(FWidth), pixels.ScanLine(y), std::size_t(FWidth) * 4);
+  data = StoreClipboardImage(std::move(image));
   const bool indexed = FPixelFormat == pf1bit || FPixelFormat == pf4bit || FPixelFormat == pf8bit;
   if (indexed && GetPalette() != nullptr) palette = CopyPalette(GetPalette());
 }
 
 void TBitmap::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) {
-  const QImage* source = format == CF_BITMAP && data != 0 ? ClipboardImage(data) : nullptr;
-  if (source == nullptr || source->isNull()) throw EInvalidGraphic("Unsupported clipboard format");
-  const int width = source->width(), height = source->height();
-  if (std::int64_t(width) * height * 4 > kMaxClipboardBytes)
+  const platform::TImagePixels* image = format == CF_BITMAP && data != 0 ? ClipboardImage(data) : nullptr;
+  if (image == nullptr || image->Width <= 0 || image->Height <= 0)
+    throw EInvalidGraphic("Unsupported clipboard format");
+  const int width = image->Width, height = image->Height;
+  if (std::int64_t(width) * height * 4 > kMaxClipboardBytes ||
+      image->Pixels.size() != std::size_t(width) * std::size_t(height))
     throw EInvalidGraphic("The picture on the clipboard is too large");
-  const QImage image = source->convertToFormat(QImage::Format_RGB32);
+  auto sourceRow = [image, width](int y) { return image->Pixels.data() + std::size_t(y) * std::size_t(width); };
 
   // With a palette that holds every colour of the image, the bitmap is indexed again.
   const std::vector<TPaletteEntry> entries = PaletteEntries(palette);
@@ -50,7 +54,7 @@ void TBitmap::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palett
       indexOf[0xFF000000u | (std::uint32_t(entries[i].peRed) << 16) |
               (std::uint32_t(entries[i].peGreen) << 8) | entries[i].peBlue] = Byte(i);
     for (int y = 0; y < height && indexed; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+      const auto* row = sourceRow(y);
       for (int x = 0; x < width && indexed; ++x) indexed = indexOf.count(row[x] | 0xFF000000u) != 0;
     }
   }
@@ -66,7 +70,7 @@ void TBitmap::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palett
     const int bits = BitsPerPixel(pixelFormat);
     const int perByte = 8 / bits;
     for (int y = 0; y < height; ++y) {
-      const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+      const auto* in = sourceRow(y);
       auto* out = static_cast<Byte*>(result.ScanLine(y));
       std::memset(out, 0, std::size_t(result.RowBytes()));
       for (int x = 0; x < width; ++x) {
@@ -78,7 +82,7 @@ void TBitmap::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palett
     result.SetPixelFormat(pfDevice);
     result.SetSize(width, height);
     for (int y = 0; y < height; ++y) {
-      const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+      const auto* in = sourceRow(y);
       auto* out = static_cast<std::uint32_t*>(result.ScanLine(y));
       for (int x = 0; x < width; ++x) out[x] = in[x] | 0xFF000000u;
     }

@@ -122,8 +122,22 @@ void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_
   if (y < clip.Top || y >= clip.Bottom) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
-  std::uint32_t* row = s.Row(y);
-  for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  std::uint32_t* __restrict row = s.Row(y);
+  // One loop per mode, so that the mode is decided once a span and the loop vectorises:
+  // shape fills in the XOR and NOT modes pass through here.
+  auto each = [&](auto op) {
+    for (int x = x0; x < x1; ++x) row[x] = (op(row[x]) & kRgbMask) | kOpaque;
+  };
+  switch (mode) {
+    case pmXor: return each([pen](std::uint32_t d) { return pen ^ d; });
+    case pmNotXor: return each([pen](std::uint32_t d) { return ~(pen ^ d); });
+    case pmNot: return each([](std::uint32_t d) { return ~d; });
+    case pmMask: return each([pen](std::uint32_t d) { return pen & d; });
+    case pmMerge: return each([pen](std::uint32_t d) { return pen | d; });
+    case pmNop: return;
+    default:
+      for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  }
 }
 
 std::span<const int> DashPattern(TPenStyle style) {
@@ -229,7 +243,7 @@ TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y +
 void TCanvas::MoveTo(int x, int y) {
   FPenPos = {x, y};
   auto& state = *FState;
-  if (state.PathOpen) state.Path.moveTo(x + FOrigin.X, y + FOrigin.Y);
+  if (state.PathOpen) state.Path.MoveTo(x + FOrigin.X, y + FOrigin.Y);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -237,8 +251,8 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint from = ToSurface(*this, FPenPos.X, FPenPos.Y), to = ToSurface(*this, x, y);
   FPenPos = {x, y};
   if (scope.Recording()) {
-    if (scope.State().Path.elementCount() == 0) scope.State().Path.moveTo(from.X, from.Y);
-    scope.State().Path.lineTo(to.X, to.Y);
+    if (scope.State().Path.ElementCount() == 0) scope.State().Path.MoveTo(from.X, from.Y);
+    scope.State().Path.LineTo(to.X, to.Y);
     return;
   }
   if (!scope.Ok()) return;
@@ -254,9 +268,9 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
   for (const TPoint& p : points) surfacePoints.push_back(ToSurface(*this, p.X, p.Y));
   if (scope.Recording()) {
     auto& path = scope.State().Path;
-    path.moveTo(surfacePoints[0].X, surfacePoints[0].Y);
+    path.MoveTo(surfacePoints[0].X, surfacePoints[0].Y);
     for (std::size_t i = 1; i < surfacePoints.size(); ++i)
-      path.lineTo(surfacePoints[i].X, surfacePoints[i].Y);
+      path.LineTo(surfacePoints[i].X, surfacePoints[i].Y);
     return;
   }
   if (!scope.Ok()) return;
@@ -268,7 +282,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
   TDrawScope scope(*this, TDrawScope::kPen | TDrawScope::kBrush);
   if (scope.Recording()) {
-    scope.State().Path.addRect(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1);
+    scope.State().Path.AddRect(x1 + FOrigin.X, y1 + FOrigin.Y, x2 - x1 - 1, y2 - y1 - 1);
     return;
   }
   if (!scope.Ok()) return;

@@ -1,12 +1,8 @@
 // Paths: BeginPath opens a path on a device context, the drawing calls add their
 // outlines to it instead of painting, EndPath closes it, StrokePath and FillPath paint
 // it once and discard it. Strokes and fills are rasterised without antialiasing into
-// a coverage mask, and each covered pixel is then combined with the surface through
-// the pen mode, so that XOR outlines drawn twice vanish.
-#include <QImage>
-#include <QPainter>
-#include <QPainterPathStroker>
-#include <QPen>
+// a coverage mask (by the platform), and each covered pixel is then combined with the
+// surface through the pen mode, so that XOR outlines drawn twice vanish.
 #include <algorithm>
 #include <cmath>
 
@@ -17,44 +13,39 @@ namespace {
 void Discard(TCanvas::TDrawState& state) {
   state.PathOpen = false;
   state.PathClosed = false;
-  state.Path = QPainterPath();
+  state.Path.Clear();
 }
 
 // Takes the closed path of `dc` away; false when there is none.
-bool TakeClosedPath(HDC dc, QPainterPath& path) {
+bool TakeClosedPath(HDC dc, platform::TPath& path) {
   auto& state = TCanvasAccess::State(*dc);
   if (!state.PathClosed) return false;
-  path = state.Path;
+  path = std::move(state.Path);
   Discard(state);
   return true;
 }
 
 // The area of the surface, inside `clip`, that painting `path` with a pen `margin`
 // pixels wide can touch.
-TRect Reach(const QPainterPath& path, int margin, const TRect& clip) {
-  const QRectF b = path.controlPointRect();
-  TRect r{int(std::floor(b.left())) - margin, int(std::floor(b.top())) - margin,
-          int(std::ceil(b.right())) + margin + 1, int(std::ceil(b.bottom())) + margin + 1};
+TRect Reach(const platform::TPath& path, int margin, const TRect& clip) {
+  const platform::TBoundsF b = path.ControlBounds();
+  TRect r{int(std::floor(b.Left)) - margin, int(std::floor(b.Top)) - margin,
+          int(std::ceil(b.Right)) + margin + 1, int(std::ceil(b.Bottom)) + margin + 1};
   TRect out;
   if (!IntersectRect(out, r, clip)) return {};
   return out;
 }
 
-// Combines every covered pixel of `mask` (laid over `area` of the surface) with it.
+// Combines every covered pixel of `mask` with the surface under it.
 template <typename Combine>
-void Apply(TSurface& s, const TRect& area, const QImage& mask, Combine combine) {
+void Apply(TSurface& s, const platform::TCoverage& mask, Combine combine) {
+  const TRect& area = mask.Area;
   for (int y = 0; y < area.Height(); ++y) {
-    const auto* m = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
+    const std::uint8_t* m = mask.Covered.data() + std::size_t(y) * std::size_t(area.Width());
     std::uint32_t* row = s.Row(area.Top + y) + area.Left;
     for (int x = 0; x < area.Width(); ++x)
-      if ((m[x] >> 24) >= 0x80) row[x] = combine(row[x]);
+      if (m[x] != 0) row[x] = combine(row[x]);
   }
-}
-
-QImage Mask(const TRect& area) {
-  QImage mask(area.Width(), area.Height(), QImage::Format_ARGB32_Premultiplied);
-  mask.fill(Qt::transparent);
-  return mask;
 }
 
 }  // namespace
@@ -84,64 +75,35 @@ bool AbortPath(HDC dc) {
 
 bool StrokePath(HDC dc) {
   if (dc == nullptr) return false;
-  QPainterPath path;
+  platform::TPath path;
   if (!TakeClosedPath(dc, path)) return false;
   TDrawScope scope(*dc, TDrawScope::kPen);
   const TPen* pen = dc->Pen();
-  if (!scope.Ok() || path.isEmpty() || pen->Style() == psClear || pen->Mode() == pmNop)
+  if (!scope.Ok() || path.Empty() || pen->Style() == psClear || pen->Mode() == pmNop)
     return true;
 
   // Width 0 and 1 draw the one-pixel cosmetic pen with the style's dash pattern; wider
   // pens are geometric and solid, with round ends and joins.
   const int width = std::max(1, pen->Width());
-  QPen qpen(Qt::white);
-  if (width == 1) {
-    qpen.setWidth(0);
-    qpen.setCosmetic(true);
-    const auto pattern = DashPattern(pen->Style());
-    if (!pattern.empty()) {
-      QList<qreal> dashes;
-      for (int n : pattern) dashes.append(n);
-      qpen.setDashPattern(dashes);
-    }
-  } else {
-    qpen.setWidth(width);
-    qpen.setCapStyle(Qt::RoundCap);
-    qpen.setJoinStyle(Qt::RoundJoin);
-  }
-
   const TRect area = Reach(path, width, scope.Clip());
   if (area.IsEmpty()) return true;
-  QImage mask = Mask(area);
-  {
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(-area.Left, -area.Top);
-    painter.strokePath(path, qpen);
-  }
+  const platform::TCoverage mask =
+      path.Stroke(area, width, width == 1 ? DashPattern(pen->Style()) : std::span<const int>{});
   const TPenMode mode = pen->Mode();
   const std::uint32_t penPixel = ColorToPixel(pen->Color());
-  Apply(scope.Surface(), area, mask,
-        [&](std::uint32_t d) { return CombinePen(mode, penPixel, d); });
+  Apply(scope.Surface(), mask, [&](std::uint32_t d) { return CombinePen(mode, penPixel, d); });
   return true;
 }
 
 bool FillPath(HDC dc) {
   if (dc == nullptr) return false;
-  QPainterPath path;
+  platform::TPath path;
   if (!TakeClosedPath(dc, path)) return false;
   TDrawScope scope(*dc, TDrawScope::kBrush);
-  if (!scope.Ok() || path.isEmpty() || dc->Brush()->Style() == bsClear) return true;
+  if (!scope.Ok() || path.Empty() || dc->Brush()->Style() == bsClear) return true;
   const TRect area = Reach(path, 0, scope.Clip());
   if (area.IsEmpty()) return true;
-  QImage mask = Mask(area);
-  {
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(-area.Left, -area.Top);
-    painter.fillPath(path, Qt::white);
-  }
   const std::uint32_t brushPixel = ColorToPixel(dc->Brush()->Color());
-  Apply(scope.Surface(), area, mask, [&](std::uint32_t) { return brushPixel; });
+  Apply(scope.Surface(), path.Fill(area), [&](std::uint32_t) { return brushPixel; });
   return true;
 }

@@ -2,10 +2,11 @@
 // the drawing units (lines and rectangles, shapes, text, blits) share.
 #pragma once
 
-#include <QPainterPath>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "host/platform/Paths.h"
 
 #include "host/graphics/Canvas.h"
 
@@ -77,7 +78,7 @@ struct TCanvas::TDrawState {
 
   bool PathOpen = false;    // between BeginPath and EndPath
   bool PathClosed = false;  // EndPath done, the path waits for StrokePath
-  QPainterPath Path;        // in surface coordinates
+  platform::TPath Path;     // in surface coordinates
 };
 
 // What the drawing units need of a canvas; TCanvas keeps these private.

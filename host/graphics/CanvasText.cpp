@@ -1,14 +1,13 @@
 // Text on a canvas: TextOut, TextRect, TextExtent, GetTextMetrics and DrawText with
 // the platform's layout rules (mnemonic prefixes, line breaks, word breaks, tab stops,
-// alignment, clipping, opaque backgrounds). Glyphs are rendered by Qt into the canvas
-// surface; inside a path bracket their outlines are collected instead.
-#include <QImage>
-#include <QPainter>
-#include <QString>
+// alignment, clipping, opaque backgrounds). Glyphs are rendered by the platform into
+// the canvas surface; inside a path bracket their outlines are collected instead.
+// Text is laid out in UTF-16, the unit of the platform's text functions.
 #include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "host/classes/StringUtils.h"
 #include "host/graphics/CanvasPrivate.h"
 #include "host/graphics/FontPrivate.h"
 
@@ -17,26 +16,33 @@ namespace {
 // One laid-out line: the characters drawn (prefixes and control characters removed)
 // and the positions of the mnemonic characters in it.
 struct TTextLine {
-  QString Text;
+  std::u16string Text;
   std::vector<int> Mnemonics;
   int Width = 0;
 };
 
 constexpr int kTabColumns = 8;  // tab stops every 8 average character widths
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+bool HasTab(const std::u16string& text) { return text.find(u'\t') != std::u16string::npos; }
+
+std::u16string Mid(const std::u16string& s, int start, int count) {
+  return s.substr(std::size_t(start), std::size_t(count));
+}
 
 int TabWidth(const TFontObject& font) { return kTabColumns * font.AveCharWidth; }
 
 // The advance of `text` from the line start, tabs moving to the next tab stop.
-int Advance(const TFontObject& font, const QString& text, bool expandTabs) {
-  if (!expandTabs || !text.contains(u'\t')) return font.Advance(text);
+int Advance(const TFontObject& font, const std::u16string& text, bool expandTabs) {
+  if (!expandTabs || !HasTab(text)) return font.Advance(text);
   const int tab = std::max(1, TabWidth(font));
+  const int n = int(text.size());
   int x = 0, start = 0;
-  for (int i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != u'\t') continue;
-    x += font.Advance(text.mid(start, i - start));
-    if (i < text.size()) x = (x / tab + 1) * tab;
+  for (int i = 0; i <= n; ++i) {
+    if (i < n && text[std::size_t(i)] != u'\t') continue;
+    x += font.Advance(Mid(text, start, i - start));
+    if (i < n) x = (x / tab + 1) * tab;
     start = i + 1;
   }
   return x;
@@ -44,37 +50,38 @@ int Advance(const TFontObject& font, const QString& text, bool expandTabs) {
 
 // The first `count` bytes of a UTF-8 string (all for a negative count), never cutting a
 // character in two.
-QString Prefix(const String& text, int count) {
+std::u16string Prefix(const String& text, int count) {
   std::size_t n = text.size();
   if (count >= 0 && std::size_t(count) < n) {
     n = std::size_t(count);
     while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   }
-  return QString::fromUtf8(text.data(), qsizetype(n));
+  return Utf8ToUtf16(text.substr(0, n));
 }
 
 // Removes the mnemonic prefixes ("&x" marks x, "&&" is one "&", a trailing "&" is
 // dropped) unless `noPrefix`, and the control characters that draw nothing (tabs stay
 // when they are expanded).
-TTextLine Visible(const QString& raw, bool noPrefix, bool keepTabs) {
+TTextLine Visible(const std::u16string& raw, bool noPrefix, bool keepTabs) {
   TTextLine line;
   line.Text.reserve(raw.size());
-  for (int i = 0; i < raw.size(); ++i) {
-    const QChar c = raw[i];
+  const std::size_t n = raw.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t c = raw[i];
     if (c == u'&' && !noPrefix) {
-      if (i + 1 >= raw.size()) break;
+      if (i + 1 >= n) break;
       if (raw[i + 1] == u'&') {
-        line.Text.append(u'&');
+        line.Text += u'&';
         ++i;
         continue;
       }
-      const QChar next = raw[i + 1];
-      if (next.unicode() >= 0x20 || (next == u'\t' && keepTabs))
+      const char16_t next = raw[i + 1];
+      if (next >= 0x20 || (next == u'\t' && keepTabs))
         line.Mnemonics.push_back(int(line.Text.size()));
       continue;
     }
-    if (c.unicode() < 0x20 && !(c == u'\t' && keepTabs)) continue;
-    line.Text.append(c);
+    if (c < 0x20 && !(c == u'\t' && keepTabs)) continue;
+    line.Text += c;
   }
   return line;
 }
@@ -83,8 +90,9 @@ TTextLine Visible(const QString& raw, bool noPrefix, bool keepTabs) {
 // stands on a line of its own. The blanks at a break are dropped.
 std::vector<TTextLine> WrapLine(const TFontObject& font, const TTextLine& line, int width,
                                 bool expandTabs) {
-  const QString& s = line.Text;
+  const std::u16string& s = line.Text;
   const int n = int(s.size());
+  auto at = [&s](int i) { return s[std::size_t(i)]; };
   std::vector<std::pair<int, int>> pieces;
   int start = 0;
   while (true) {
@@ -92,28 +100,28 @@ std::vector<TTextLine> WrapLine(const TFontObject& font, const TTextLine& line, 
     bool any = false;
     while (true) {
       int j = i;
-      while (j < n && IsBlank(s[j])) ++j;
+      while (j < n && IsBlank(at(j))) ++j;
       int k = j;
-      while (k < n && !IsBlank(s[k])) ++k;
+      while (k < n && !IsBlank(at(k))) ++k;
       if (k == j) {  // only blanks are left
         if (!any) end = n;
         break;
       }
-      if (any && Advance(font, s.mid(start, k - start), expandTabs) > width) break;
+      if (any && Advance(font, Mid(s, start, k - start), expandTabs) > width) break;
       end = k;
       any = true;
       i = k;
     }
     pieces.emplace_back(start, end);
     int next = end;
-    while (next < n && IsBlank(s[next])) ++next;
+    while (next < n && IsBlank(at(next))) ++next;
     if (next >= n) break;
     start = next;
   }
   std::vector<TTextLine> out;
   for (auto [a, b] : pieces) {
     TTextLine piece;
-    piece.Text = s.mid(a, b - a);
+    piece.Text = Mid(s, a, b - a);
     for (int m : line.Mnemonics)
       if (m >= a && m < b) piece.Mnemonics.push_back(m - a);
     out.push_back(std::move(piece));
@@ -121,27 +129,27 @@ std::vector<TTextLine> WrapLine(const TFontObject& font, const TTextLine& line, 
   return out;
 }
 
-std::vector<TTextLine> LayoutText(const TFontObject& font, const QString& text, int width,
+std::vector<TTextLine> LayoutText(const TFontObject& font, const std::u16string& text, int width,
                                   UINT format) {
   std::vector<TTextLine> lines;
-  if (text.isEmpty()) return lines;
+  if (text.empty()) return lines;
   const bool noPrefix = format & DT_NOPREFIX;
   const bool expandTabs = format & DT_EXPANDTABS;
-  std::vector<QString> raw;
+  std::vector<std::u16string> raw;
   if (format & DT_SINGLELINE) {
     raw.push_back(text);
   } else {
-    int start = 0;
-    for (int i = 0; i < text.size(); ++i) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] != u'\r' && text[i] != u'\n') continue;
-      raw.push_back(text.mid(start, i - start));
+      raw.push_back(text.substr(start, i - start));
       if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       start = i + 1;
     }
-    raw.push_back(text.mid(start));
+    raw.push_back(text.substr(start));
   }
   const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
-  for (const QString& r : raw) {
+  for (const std::u16string& r : raw) {
     TTextLine line = Visible(r, noPrefix, expandTabs);
     if (wrap) {
       for (TTextLine& piece : WrapLine(font, line, width, expandTabs))
@@ -154,47 +162,22 @@ std::vector<TTextLine> LayoutText(const TFontObject& font, const QString& text, 
   return lines;
 }
 
-// Paints text into a canvas surface through Qt, clipped, with the font's antialiasing.
-class TSurfaceTextPainter {
- public:
-  TSurfaceTextPainter(TSurface& s, const TRect& clip, const TFontObject& font, TColor color)
-      : FImage(reinterpret_cast<uchar*>(s.Bits), s.Width, s.Height,
-               qsizetype(s.Stride) * 4, QImage::Format_RGB32),
-        FPainter(&FImage),
-        FColor(QColor::fromRgb(ColorToPixel(color))) {
-    FPainter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-    FPainter.setRenderHint(QPainter::Antialiasing, false);
-    FPainter.setRenderHint(QPainter::TextAntialiasing, font.Antialiased);
-    FPainter.setFont(font.Font);
-    FPainter.setPen(FColor);
-  }
-  void Text(int x, int baseline, const QString& text) {
-    if (!text.isEmpty()) FPainter.drawText(QPoint(x, baseline), text);
-  }
-  void Box(const TRect& r, QColor color) {
-    if (!r.IsEmpty()) FPainter.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), color);
-  }
-  void Box(const TRect& r) { Box(r, FColor); }
-
- private:
-  QImage FImage;
-  QPainter FPainter;
-  QColor FColor;
-};
-
 // Where the pieces of a line go: painted on the surface, or added to the open path.
 class TTextSink {
  public:
   TTextSink(TDrawScope& scope, const TFontObject& font, const TRect& clip, TColor color)
       : FFont(font), FClip(clip), FPath(scope.Recording() ? &scope.State().Path : nullptr) {
-    if (!FPath && scope.Ok() && !clip.IsEmpty())
-      FPainter.emplace(scope.Surface(), clip, font, color);
+    if (!FPath && scope.Ok() && !clip.IsEmpty()) {
+      const TSurface& surface = scope.Surface();
+      FPainter.emplace(platform::TPixels{surface.Bits, surface.Width, surface.Height, surface.Stride}, clip,
+                       *font.Face, font.Antialiased, ColorToPixel(color));
+    }
   }
   bool Active() const { return FPath != nullptr || FPainter.has_value(); }
 
   // Fills the background box of a line (painting only: a path takes no background).
   void Background(const TRect& box, TColor color) {
-    if (FPainter) FPainter->Box(box, QColor::fromRgb(ColorToPixel(color)));
+    if (FPainter) FPainter->Box(box, ColorToPixel(color));
   }
 
   // Draws a line whose cell starts at (x, top), in surface coordinates.
@@ -207,47 +190,49 @@ class TTextSink {
     }
     const int baseline = top + FFont.Ascent;
     if (glyphs) {
-      if (!expandTabs || !line.Text.contains(u'\t')) {
+      if (!expandTabs || !HasTab(line.Text)) {
         Glyphs(x, baseline, line.Text);
       } else {
+        const int n = int(line.Text.size());
         int start = 0;
-        for (int i = 0; i <= line.Text.size(); ++i) {
-          if (i < line.Text.size() && line.Text[i] != u'\t') continue;
-          const QString before = line.Text.left(start);
-          Glyphs(x + Advance(FFont, before, true), baseline, line.Text.mid(start, i - start));
+        for (int i = 0; i <= n; ++i) {
+          if (i < n && line.Text[std::size_t(i)] != u'\t') continue;
+          const std::u16string before = line.Text.substr(0, std::size_t(start));
+          Glyphs(x + Advance(FFont, before, true), baseline, Mid(line.Text, start, i - start));
           start = i + 1;
         }
       }
     }
     if (!mnemonics) return;
     for (int m : line.Mnemonics) {
-      const int len = line.Text[m].isHighSurrogate() && m + 1 < line.Text.size() ? 2 : 1;
-      const int x0 = x + Advance(FFont, line.Text.left(m), expandTabs);
-      const int x1 = x + Advance(FFont, line.Text.left(m + len), expandTabs);
+      const bool high = (line.Text[std::size_t(m)] & 0xFC00) == 0xD800;
+      const int len = high && m + 1 < int(line.Text.size()) ? 2 : 1;
+      const int x0 = x + Advance(FFont, line.Text.substr(0, std::size_t(m)), expandTabs);
+      const int x1 = x + Advance(FFont, line.Text.substr(0, std::size_t(m + len)), expandTabs);
       const int y0 = baseline + FFont.UnderlinePos;
       Underline({x0, y0, std::max(x1, x0 + 1), y0 + FFont.UnderlineWidth});
     }
   }
 
  private:
-  void Glyphs(int x, int baseline, const QString& text) {
-    if (text.isEmpty()) return;
+  void Glyphs(int x, int baseline, const std::u16string& text) {
+    if (text.empty()) return;
     if (FPath)
-      FPath->addText(QPointF(x, baseline), FFont.Font, text);
+      FPath->AddText(x, baseline, *FFont.Face, text);
     else if (FPainter)
       FPainter->Text(x, baseline, text);
   }
   void Underline(const TRect& r) {
     if (FPath)
-      FPath->addRect(r.Left, r.Top, r.Width(), r.Height());
+      FPath->AddRect(r.Left, r.Top, r.Width(), r.Height());
     else if (FPainter)
       FPainter->Box(r);
   }
 
   const TFontObject& FFont;
   TRect FClip;
-  QPainterPath* FPath;
-  std::optional<TSurfaceTextPainter> FPainter;
+  platform::TPath* FPath;
+  std::optional<platform::TGlyphPainter> FPainter;
 };
 
 }  // namespace
@@ -255,7 +240,7 @@ class TTextSink {
 void TCanvas::TextOut(int x, int y, const String& text) {
   TDrawScope scope(*this, TDrawScope::kFont | TDrawScope::kBrush);
   const HFONT font = FFont->Handle();
-  TTextLine line = Visible(QString::fromStdString(text), true, false);
+  TTextLine line = Visible(Utf8ToUtf16(text), true, false);
   line.Width = font->Advance(line.Text);
   const TPoint at{x + FOrigin.X, y + FOrigin.Y};
   {
@@ -273,7 +258,7 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 void TCanvas::TextRect(const TRect& r, int x, int y, const String& text) {
   TDrawScope scope(*this, TDrawScope::kFont | TDrawScope::kBrush);
   const HFONT font = FFont->Handle();
-  TTextLine line = Visible(QString::fromStdString(text), true, false);
+  TTextLine line = Visible(Utf8ToUtf16(text), true, false);
   line.Width = font->Advance(line.Text);
   TRect box = r;
   OffsetRect(box, FOrigin.X, FOrigin.Y);
@@ -292,7 +277,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const String& text) {
 
 TSize TCanvas::TextExtent(const String& text) {
   const HFONT font = FFont->Handle();
-  const TTextLine line = Visible(QString::fromStdString(text), true, false);
+  const TTextLine line = Visible(Utf8ToUtf16(text), true, false);
   return {font->Advance(line.Text), font->Height};
 }
 

@@ -1,25 +1,20 @@
 #include "host/graphics/Clipboard.h"
 
-#include <QByteArray>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QString>
 #include <map>
 #include <memory>
 
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/ClipboardPrivate.h"
-#include "host/graphics/HostApplication.h"
 #include "host/graphics/Picture.h"
+#include "host/platform/Clipboard.h"
 
 namespace {
 
 // Palettes travel beside the image as their entries (red, green, blue, flags).
 constexpr char kPaletteMime[] = "application/x-tolvex-palette";
 
-std::map<THandle, QImage>& Images() {
-  static std::map<THandle, QImage> images;
+std::map<THandle, platform::TImagePixels>& Images() {
+  static std::map<THandle, platform::TImagePixels> images;
   return images;
 }
 
@@ -29,8 +24,8 @@ THandle& NextImageHandle() {
 }
 
 // The content being put together between Open and Close.
-std::unique_ptr<QMimeData>& Pending() {
-  static std::unique_ptr<QMimeData> pending;
+std::unique_ptr<platform::TClipboardContent>& Pending() {
+  static std::unique_ptr<platform::TClipboardContent> pending;
   return pending;
 }
 
@@ -49,22 +44,18 @@ void FreeHandedPalette() {
   gHandedPalette = nullptr;
 }
 
-QClipboard* QtClipboard() {
-  EnsureQtApplication();
-  return QGuiApplication::clipboard();
-}
-
-const QMimeData* Content() { return QtClipboard()->mimeData(); }
+// The largest clipboard image a bitmap takes (bytes of 32-bit pixels).
+constexpr std::int64_t kMaxClipboardBytes = std::int64_t(1) << 28;
 
 }  // namespace
 
-THandle StoreClipboardImage(const QImage& image) {
+THandle StoreClipboardImage(platform::TImagePixels image) {
   const THandle handle = NextImageHandle()++;
-  Images().emplace(handle, image);
+  Images().emplace(handle, std::move(image));
   return handle;
 }
 
-const QImage* ClipboardImage(THandle handle) {
+const platform::TImagePixels* ClipboardImage(THandle handle) {
   const auto found = Images().find(handle);
   return found == Images().end() ? nullptr : &found->second;
 }
@@ -85,33 +76,29 @@ void TClipboard::Close() {
   if (Pending()) {
     FreeHandedImage();
     FreeHandedPalette();
-    QtClipboard()->setMimeData(Pending().release());
+    const std::unique_ptr<platform::TClipboardContent> content = std::move(Pending());
+    platform::SetClipboard(*content);
   }
 }
 
 void TClipboard::SetClipboardData(Word format, THandle data) {
   Open();
   if (!FEmptied) {  // the first format of this opening replaces what was there
-    Pending() = std::make_unique<QMimeData>();
+    Pending() = std::make_unique<platform::TClipboardContent>();
     FEmptied = true;
   }
-  QMimeData* content = Pending().get();
+  platform::TClipboardContent* content = Pending().get();
   switch (format) {
     case CF_BITMAP:
     case CF_DIB:
-      if (const QImage* image = ClipboardImage(data)) content->setImageData(*image);
+      if (const platform::TImagePixels* image = ClipboardImage(data)) content->Image = *image;
       ReleaseClipboardImage(data);
       break;
     case CF_PALETTE: {
       auto palette = reinterpret_cast<HPALETTE>(data);
-      QByteArray bytes;
-      for (const TPaletteEntry& e : PaletteEntries(palette)) {
-        bytes.append(char(e.peRed));
-        bytes.append(char(e.peGreen));
-        bytes.append(char(e.peBlue));
-        bytes.append(char(e.peFlags));
-      }
-      content->setData(kPaletteMime, bytes);
+      std::vector<Byte> bytes;
+      for (const TPaletteEntry& e : PaletteEntries(palette)) bytes.insert(bytes.end(), {e.peRed, e.peGreen, e.peBlue, e.peFlags});
+      content->Data[kPaletteMime] = std::move(bytes);
       if (palette != nullptr) DeleteObject(palette);
       break;
     }
@@ -122,23 +109,20 @@ void TClipboard::SetClipboardData(Word format, THandle data) {
 }
 
 THandle TClipboard::GetClipboardData(Word format) {
-  const QMimeData* content = Content();
-  if (content == nullptr) return 0;
   switch (format) {
     case CF_BITMAP:
     case CF_DIB: {
-      if (!content->hasImage()) return 0;
-      const QImage image = qvariant_cast<QImage>(content->imageData());
-      if (image.isNull()) return 0;
+      std::optional<platform::TImagePixels> image = platform::ClipboardImage(kMaxClipboardBytes);
+      if (!image) return 0;
       FreeHandedImage();
-      gHandedImage = StoreClipboardImage(image);
+      gHandedImage = StoreClipboardImage(std::move(*image));
       return gHandedImage;
     }
     case CF_PALETTE: {
-      if (!content->hasFormat(kPaletteMime)) return 0;
-      const QByteArray bytes = content->data(kPaletteMime);
+      if (!platform::ClipboardHasData(kPaletteMime)) return 0;
+      const std::vector<Byte> bytes = platform::ClipboardData(kPaletteMime);
       std::vector<TPaletteEntry> entries;
-      for (qsizetype i = 0; i + 3 < bytes.size() && entries.size() < 256; i += 4)
+      for (std::size_t i = 0; i + 3 < bytes.size() && entries.size() < 256; i += 4)
         entries.push_back({Byte(bytes[i]), Byte(bytes[i + 1]), Byte(bytes[i + 2]), Byte(bytes[i + 3])});
       if (entries.empty()) return 0;
       FreeHandedPalette();
@@ -151,14 +135,12 @@ THandle TClipboard::GetClipboardData(Word format) {
 }
 
 bool TClipboard::HasFormat(Word format) const {
-  const QMimeData* content = Content();
-  if (content == nullptr) return false;
   switch (format) {
     case CF_BITMAP:
-    case CF_DIB: return content->hasImage();
-    case CF_PALETTE: return content->hasFormat(kPaletteMime);
+    case CF_DIB: return platform::ClipboardHasImage();
+    case CF_PALETTE: return platform::ClipboardHasData(kPaletteMime);
     case CF_TEXT:
-    case CF_UNICODETEXT: return content->hasText();
+    case CF_UNICODETEXT: return platform::ClipboardHasText();
     default: return false;
   }
 }
@@ -166,15 +148,17 @@ bool TClipboard::HasFormat(Word format) const {
 void TClipboard::Clear() {
   FreeHandedImage();
   FreeHandedPalette();
-  QtClipboard()->clear();
+  platform::ClearClipboard();
 }
 
-String TClipboard::AsText() const { return QtClipboard()->text().toStdString(); }
+String TClipboard::AsText() const { return platform::ClipboardText(); }
 
 void TClipboard::SetAsText(const String& value) {
   FreeHandedImage();
   FreeHandedPalette();
-  QtClipboard()->setText(QString::fromStdString(value));
+  platform::TClipboardContent content;
+  content.Text = value;
+  platform::SetClipboard(content);
 }
 
 void TClipboard::Assign(TPersistent* Source) {

@@ -1,5 +1,7 @@
 #include "host/graphics/Colors.h"
 
+#include "host/classes/StringUtils.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -86,14 +88,9 @@ TColor ColorToRGB(TColor color) {
 
 bool IdentToColor(const String& ident, TColor& color) {
   for (const auto& entry : kColorNames) {
-    if (ident.size() == std::char_traits<char>::length(entry.Name)) {
-      bool same = true;
-      for (std::size_t i = 0; i < ident.size() && same; ++i)
-        same = std::tolower((unsigned char)ident[i]) == std::tolower((unsigned char)entry.Name[i]);
-      if (same) {
-        color = entry.Color;
-        return true;
-      }
+    if (SameText(ident, entry.Name)) {
+      color = entry.Color;
+      return true;
     }
   }
   return false;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 using TColor = std::int32_t;
 using COLORREF = std::uint32_t;

@@ -1,21 +1,21 @@
 // Private to host/graphics: the realised font behind an HFONT and what the text units
-// need of it. A logical font (TLogFont) is realised once as a QFont with its metrics;
-// handles share realised fonts through a small cache.
+// need of it. A logical font (TLogFont) is realised once as a platform face with its
+// metrics; handles share realised fonts through a small cache.
 #pragma once
 
-#include <QFont>
-#include <QHash>
-#include <QFontMetrics>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "host/graphics/Canvas.h"
 #include "host/graphics/GraphicsObjects.h"
+#include "host/platform/Fonts.h"
 
 struct TFontObject {
-  TFontObject(const TLogFont& log, const QFont& font);
+  TFontObject(const TLogFont& log, std::unique_ptr<platform::TFontFace> face);
 
-  TLogFont Log;        // the description as asked for
-  QFont Font;          // the installed font that renders it
-  QFontMetrics Metrics;
+  TLogFont Log;  // the description as asked for
+  std::unique_ptr<platform::TFontFace> Face;  // the installed font that renders it
   int PixelSize = 0;   // the em height in pixels
   int Ascent = 0;
   int Descent = 0;
@@ -31,16 +31,19 @@ struct TFontObject {
   // The width of a text in this font. Components draw the same captions and titles at
   // every paint, and measuring shapes the text, so widths are remembered (up to a few
   // hundred texts per font).
-  int Advance(const QString& text) const;
+  int Advance(const std::u16string& text) const;
 
  private:
-  mutable QHash<QString, int> FAdvances;
+  mutable std::unordered_map<std::u16string, int> FAdvances;
 };
 
 // The installed family that a face name is drawn with: the metric-compatible
-// substitutes of the common desktop faces, else the name itself (Qt's fallback then
-// picks an installed family).
-QString MapFontFamily(const String& faceName);
+// substitutes of the common desktop faces, else the name itself (the platform's
+// fallback then picks an installed family).
+String MapFontFamily(const String& faceName);
 
 // Fills the platform's text metrics from a realised font.
 void FillTextMetrics(const TFontObject& font, TTextMetric& metrics);
+
+// The platform face of a font, for native controls that show it.
+const platform::TFontFace* PlatformFontFace(TFont* font);

@@ -4,8 +4,8 @@
 
 #include "host/graphics/Canvas.h"
 #include "host/graphics/Palette.h"
-#include "host/graphics/Persistent.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Persistent.h"
+#include "host/classes/Streams.h"
 
 class EInvalidGraphic : public Exception {
  public:

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "host/graphics/Colors.h"
-#include "host/graphics/Persistent.h"
+#include "host/classes/Persistent.h"
 
 class TGraphicsObject : public TPersistent {
  public:

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 struct TResourceData {
   const void* Data = nullptr;

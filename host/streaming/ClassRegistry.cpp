@@ -1,18 +1,9 @@
 #include "host/streaming/ClassRegistry.h"
+#include "host/classes/StringUtils.h"
 
 #include "host/controls/Controls.h"
 
 #include <algorithm>
-
-namespace {
-
-bool SameName(const String& a, const String& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
-         });
-}
-
-}  // namespace
 
 TClassRegistry& TClassRegistry::Instance() {
   static TClassRegistry registry;
@@ -21,7 +12,7 @@ TClassRegistry& TClassRegistry::Instance() {
 
 TClassInfo& TClassRegistry::Register(TClassInfo info) {
   for (auto& existing : FClasses)
-    if (SameName(existing->Name, info.Name)) {
+    if (SameText(existing->Name, info.Name)) {
       *existing = std::move(info);
       return *existing;
     }
@@ -31,7 +22,7 @@ TClassInfo& TClassRegistry::Register(TClassInfo info) {
 
 const TClassInfo* TClassRegistry::Find(const String& name) const {
   for (const auto& c : FClasses)
-    if (SameName(c->Name, name)) return c.get();
+    if (SameText(c->Name, name)) return c.get();
   return nullptr;
 }
 
@@ -56,14 +47,14 @@ int TClassInfo::Depth() const {
 const TPropertyInfo* TClassInfo::FindProperty(const String& name) const {
   for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
     for (const auto& p : c->Properties)
-      if (SameName(p.Name, name)) return &p;
+      if (SameText(p.Name, name)) return &p;
   return nullptr;
 }
 
 const TMethodBinder* TClassInfo::FindMethod(const String& name) const {
   for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
     for (const auto& [methodName, binder] : c->Methods)
-      if (SameName(methodName, name)) return &binder;
+      if (SameText(methodName, name)) return &binder;
   return nullptr;
 }
 
@@ -81,7 +72,7 @@ std::vector<const TPropertyInfo*> TClassInfo::AllProperties() const {
     for (const auto& p : (*it)->Properties) {
       // A property that a derived class declares again (TabStop with another default)
       // takes the ancestor's place.
-      auto same = std::find_if(all.begin(), all.end(), [&](const TPropertyInfo* q) { return SameName(q->Name, p.Name); });
+      auto same = std::find_if(all.begin(), all.end(), [&](const TPropertyInfo* q) { return SameText(q->Name, p.Name); });
       if (same != all.end())
         *same = &p;
       else
@@ -104,8 +95,8 @@ Int64 StoredInteger(const String& property, const TFormValue& value) {
 
 bool StoredBoolean(const String& property, const TFormValue& value) {
   if (value.Kind == TFormValue::vkIdent) {
-    if (SameName(value.Text, "True")) return true;
-    if (SameName(value.Text, "False")) return false;
+    if (SameText(value.Text, "True")) return true;
+    if (SameText(value.Text, "False")) return false;
   }
   PropertyValueError(property, value, "True or False");
 }
@@ -131,7 +122,7 @@ TColor StoredColor(const String& property, const TFormValue& value) {
 int StoredEnum(const String& property, const TFormValue& value, const std::vector<String>& names) {
   if (value.Kind == TFormValue::vkIdent)
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (SameName(names[i], value.Text)) return int(i);
+      if (SameText(names[i], value.Text)) return int(i);
   PropertyValueError(property, value, "one of its names");
 }
 
@@ -141,7 +132,7 @@ unsigned StoredSet(const String& property, const TFormValue& value, const std::v
   for (const String& n : value.Names) {
     bool found = false;
     for (std::size_t i = 0; i < names.size() && !found; ++i)
-      if (SameName(names[i], n)) {
+      if (SameText(names[i], n)) {
         bits |= 1u << i;
         found = true;
       }

@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/graphics/Colors.h"
 #include "host/streaming/FormValue.h"
 

@@ -1,13 +1,13 @@
 // A published property that names another component of the form (a toolbar's Images,
 // a label's FocusControl). The named component may come later in the description; then
-// the reference is resolved in the referring component's Loaded (host/widgets/NameFixups).
+// the reference is resolved in the referring component's Loaded (host/streaming/NameFixups).
 #pragma once
 
 #include <algorithm>
 #include <cctype>
 
 #include "host/streaming/ClassRegistry.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 
 namespace streaming_detail {
 inline bool IsNil(const String& name) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 // One property value as the text format writes it:
 //   Integer   123, -5, $FF

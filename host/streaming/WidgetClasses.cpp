@@ -5,21 +5,17 @@
 #include <cctype>
 
 #include "host/streaming/ClassRegistry.h"
+#include "host/classes/StringUtils.h"
 #include "host/streaming/ComponentReference.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
 #include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/StdCtrls.h"
 
 namespace {
 
-bool SameName(const String& a, const String& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
 const std::vector<String> kBevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
@@ -51,30 +47,30 @@ void RequireCollection(const String& name, const TFormValue& v) {
 void ReadBand(TCoolBand* band, const TFormValue::TItem& item) {
   for (const TFormProperty& p : item.Properties) {
     const String& n = p.Name;
-    if (SameName(n, "Control")) {
+    if (SameText(n, "Control")) {
       if (p.Value.Kind != TFormValue::vkIdent) PropertyValueError(n, p.Value, "a component name");
-      band->SetControlName(SameName(p.Value.Text, "nil") ? String() : p.Value.Text);
-    } else if (SameName(n, "ImageIndex")) {
+      band->SetControlName(SameText(p.Value.Text, "nil") ? String() : p.Value.Text);
+    } else if (SameText(n, "ImageIndex")) {
       band->SetImageIndex(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "MinHeight")) {
+    } else if (SameText(n, "MinHeight")) {
       band->SetMinHeight(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "MinWidth")) {
+    } else if (SameText(n, "MinWidth")) {
       band->SetMinWidth(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "Width")) {
+    } else if (SameText(n, "Width")) {
       band->SetWidth(int(StoredInteger(n, p.Value)));
-    } else if (SameName(n, "Break")) {
+    } else if (SameText(n, "Break")) {
       band->SetBreak(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "FixedSize")) {
+    } else if (SameText(n, "FixedSize")) {
       band->SetFixedSize(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "HorizontalOnly")) {
+    } else if (SameText(n, "HorizontalOnly")) {
       band->SetHorizontalOnly(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "Text")) {
+    } else if (SameText(n, "Text")) {
       band->SetText(StoredString(n, p.Value));
-    } else if (SameName(n, "Visible")) {
+    } else if (SameText(n, "Visible")) {
       band->SetVisible(StoredBoolean(n, p.Value));
-    } else if (SameName(n, "Color")) {
+    } else if (SameText(n, "Color")) {
       band->SetColor(StoredColor(n, p.Value));
-    } else if (SameName(n, "ParentColor")) {
+    } else if (SameText(n, "ParentColor")) {
       band->SetParentColor(StoredBoolean(n, p.Value));
     } else {
       UnknownItemProperty("TCoolBand", p);
@@ -129,15 +125,15 @@ const std::vector<String> kPanelBevelNames = {"pbNone", "pbLowered", "pbRaised"}
 void ReadPanel(TStatusPanel* panel, const TFormValue::TItem& item) {
   for (const TFormProperty& p : item.Properties) {
     const String& n = p.Name;
-    if (SameName(n, "Text"))
+    if (SameText(n, "Text"))
       panel->SetText(StoredString(n, p.Value));
-    else if (SameName(n, "Width"))
+    else if (SameText(n, "Width"))
       panel->SetWidth(int(StoredInteger(n, p.Value)));
-    else if (SameName(n, "Style"))
+    else if (SameText(n, "Style"))
       panel->SetStyle(TStatusPanelStyle(StoredEnum(n, p.Value, kPanelStyleNames)));
-    else if (SameName(n, "Bevel"))
+    else if (SameText(n, "Bevel"))
       panel->SetBevel(TStatusPanelBevel(StoredEnum(n, p.Value, kPanelBevelNames)));
-    else if (SameName(n, "Alignment"))
+    else if (SameText(n, "Alignment"))
       panel->SetAlignment(TAlignment(StoredEnum(n, p.Value, kAlignmentNames)));
     else
       UnknownItemProperty("TStatusPanel", p);
@@ -247,6 +243,12 @@ const bool registered = [] {
       .Event("OnMouseEnter", &TCustomLabel::OnMouseEnter)
       .Event("OnMouseLeave", &TCustomLabel::OnMouseLeave);
   TClassBuilder<TLabel>("TLabel", "TCustomLabel");
+
+  TClassBuilder<TButton>("TButton", "TWinControl")
+      .Property<bool>("Default", &TButton::Default, &TButton::SetDefault, false)
+      .Property<bool>("Cancel", &TButton::Cancel, &TButton::SetCancel, false)
+      .Property<int>("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, mrNone)
+      .Property<bool>("TabStop", &TButton::TabStop, &TButton::SetTabStop, true);
 
   TClassBuilder<TCustomImageList>("TCustomImageList", "TComponent")
       .Property<int>("Width", &TCustomImageList::Width, &TCustomImageList::SetWidth, 16)

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "host/graphics/HostApplication.h"
+#include "host/platform/Application.h"
 
 void InitializeHeadlessHost() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  EnsureQtApplication();
+  platform::EnsureApplication();
 }

@@ -1,38 +1,33 @@
 #include "host/testing/Input.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
+#include "host/classes/StringUtils.h"
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/Forms.h"
-#include "host/graphics/HostApplication.h"
+#include "host/platform/Application.h"
+#include "host/platform/SyntheticInput.h"
 
 namespace Input {
 
 namespace {
 
-Qt::MouseButtons GButtons;
-QPointer<QWidget> GGrab;  // the window system keeps the pressed window until release
-
-Qt::KeyboardModifiers Modifiers(TShiftState shift) {
-  Qt::KeyboardModifiers m;
-  if (shift & ssShift) m |= Qt::ShiftModifier;
-  if (shift & ssCtrl) m |= Qt::ControlModifier;
-  if (shift & ssAlt) m |= Qt::AltModifier;
+unsigned Modifiers(TShiftState shift) {
+  unsigned m = 0;
+  if (shift & ssShift) m |= platform::kShift;
+  if (shift & ssCtrl) m |= platform::kControl;
+  if (shift & ssAlt) m |= platform::kAlt;
   return m;
 }
 
-Qt::MouseButton QtButton(TMouseButton b) {
+platform::TMouseButton ButtonOf(TMouseButton b) {
   switch (b) {
-    case mbRight: return Qt::RightButton;
-    case mbMiddle: return Qt::MiddleButton;
-    default: return Qt::LeftButton;
+    case mbRight: return platform::TMouseButton::Right;
+    case mbMiddle: return platform::TMouseButton::Middle;
+    default: return platform::TMouseButton::Left;
   }
 }
 
-// The window under a screen point: the deepest visible widget of the topmost form there.
-QWidget* WidgetAt(const TPoint& pos) {
+// The window of the topmost showing form under a screen point.
+platform::TWindow* FormWindowAt(const TPoint& pos) {
   if (Screen == nullptr) return nullptr;
   TCustomForm* best = nullptr;
   if (TCustomForm* active = Screen->ActiveCustomForm(); active != nullptr && active->Showing()) {
@@ -45,91 +40,58 @@ QWidget* WidgetAt(const TPoint& pos) {
     const TPoint o = f->ClientOrigin();
     if (PtInRect(Bounds(o.X, o.Y, f->ClientWidth(), f->ClientHeight()), pos)) best = f;
   }
-  if (best == nullptr) return nullptr;
-  QWidget* top = ControlWidget(best);
-  if (top == nullptr) return nullptr;
-  const TPoint local = best->ScreenToClient(pos);
-  QWidget* child = top->childAt(QPoint(local.X, local.Y));
-  return child != nullptr ? child : top;
+  return best != nullptr ? ControlWindow(best) : nullptr;
 }
 
-QPointF LocalPos(QWidget* widget, const TPoint& screen) {
-  TWinControl* control = ControlOfWidget(widget);
-  if (control == nullptr) return QPointF(screen.X, screen.Y);
-  QWidget* mapped = ControlWidget(control);
-  const TPoint p = control->ScreenToClient(screen);
-  if (widget == mapped) return QPointF(p.X, p.Y);
-  return QPointF(widget->mapFrom(mapped, QPoint(p.X, p.Y)));
-}
-
-void SendMouse(QEvent::Type type, Qt::MouseButton button, TShiftState shift) {
+void SendMouse(platform::TMouseAction action, platform::TMouseButton button, TShiftState shift) {
   TPoint pos;
   GetCursorPos(pos);
-  QWidget* target = !GGrab.isNull() ? GGrab.data() : WidgetAt(pos);
-  if (target == nullptr) return;
-  QMouseEvent e(type, LocalPos(target, pos), QPointF(pos.X, pos.Y), button, GButtons, Modifiers(shift));
-  QCoreApplication::sendEvent(target, &e);
+  platform::SendSyntheticMouse(FormWindowAt(pos), pos, action, button, Modifiers(shift));
 }
 
-QWidget* KeyWidget() {
+platform::TWindow* KeyWindow() {
   TWinControl* focused = GetFocus();
-  if (focused != nullptr && ControlWidget(focused) != nullptr) return ControlWidget(focused);
-  if (Screen != nullptr && Screen->ActiveCustomForm() != nullptr) return ControlWidget(Screen->ActiveCustomForm());
+  if (focused != nullptr && ControlWindow(focused) != nullptr) return ControlWindow(focused);
+  if (Screen != nullptr && Screen->ActiveCustomForm() != nullptr) return ControlWindow(Screen->ActiveCustomForm());
   return nullptr;
 }
 
-QString KeyText(Word key, TShiftState shift) {
+std::u32string KeyText(Word key, TShiftState shift) {
   if (shift & ssCtrl) {
-    if (key >= 'A' && key <= 'Z') return QString(QChar(char16_t(key - 'A' + 1)));
-    return QString();
+    if (key >= 'A' && key <= 'Z') return std::u32string(1, char32_t(key - 'A' + 1));
+    return {};
   }
-  if (key >= 'A' && key <= 'Z') return QString(QChar(char16_t((shift & ssShift) ? key : key + 32)));
-  if (key >= '0' && key <= '9') return QString(QChar(char16_t(key)));
+  if (key >= 'A' && key <= 'Z') return std::u32string(1, char32_t((shift & ssShift) ? key : key + 32));
+  if (key >= '0' && key <= '9') return std::u32string(1, char32_t(key));
   switch (key) {
-    case VK_SPACE: return QStringLiteral(" ");
-    case VK_RETURN: return QStringLiteral("\r");
-    case VK_TAB: return QStringLiteral("\t");
-    case VK_ESCAPE: return QString(QChar(char16_t(0x1B)));
-    case VK_BACK: return QString(QChar(char16_t(0x08)));
-    case VK_OEM_COMMA: return QStringLiteral(",");
-    case VK_OEM_PERIOD: return QStringLiteral(".");
-    case VK_OEM_MINUS: return QStringLiteral("-");
-    case VK_OEM_PLUS: return QStringLiteral("+");
-    default: return QString();
+    case VK_SPACE: return U" ";
+    case VK_RETURN: return U"\r";
+    case VK_TAB: return U"\t";
+    case VK_ESCAPE: return U"\x1B";
+    case VK_BACK: return U"\b";
+    case VK_OEM_COMMA: return U",";
+    case VK_OEM_PERIOD: return U".";
+    case VK_OEM_MINUS: return U"-";
+    case VK_OEM_PLUS: return U"+";
+    default: return {};
   }
-}
-
-void SendKey(QEvent::Type type, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
-  QWidget* target = KeyWidget();
-  if (target == nullptr) return;
-  QKeyEvent e(type, qtKey, mods, text);
-  QCoreApplication::sendEvent(target, &e);
 }
 
 }  // namespace
 
 void MoveToScreen(const TPoint& Pos) {
-  EnsureQtApplication();
+  platform::EnsureApplication();
   SetCursorPos(Pos.X, Pos.Y);
-  SendMouse(QEvent::MouseMove, Qt::NoButton, KeyboardStateToShiftState());
+  SendMouse(platform::TMouseAction::Move, platform::TMouseButton::None, KeyboardStateToShiftState());
 }
 
 void MoveTo(TControl* Control, int X, int Y) { MoveToScreen(Control->ClientToScreen(TPoint{X, Y})); }
 
-void LeaveWindow(TCustomForm* Form) {
-  QWidget* w = ControlWidget(Form);
-  if (w == nullptr) return;
-  QEvent e(QEvent::Leave);
-  QCoreApplication::sendEvent(w, &e);
-}
+void LeaveWindow(TCustomForm* Form) { platform::SendSyntheticLeave(ControlWindow(Form)); }
 
 void Press(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {
   MoveTo(Control, X, Y);
-  TPoint pos;
-  GetCursorPos(pos);
-  if (GGrab.isNull()) GGrab = WidgetAt(pos);
-  GButtons |= QtButton(Button);
-  SendMouse(QEvent::MouseButtonPress, QtButton(Button), Shift);
+  SendMouse(platform::TMouseAction::Press, ButtonOf(Button), Shift);
 }
 
 void Release(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {
@@ -138,9 +100,7 @@ void Release(TControl* Control, int X, int Y, TMouseButton Button, TShiftState S
   TPoint now;
   GetCursorPos(now);
   if (now != Control->ClientToScreen(TPoint{X, Y})) MoveTo(Control, X, Y);
-  GButtons &= ~QtButton(Button);
-  SendMouse(QEvent::MouseButtonRelease, QtButton(Button), Shift);
-  if (GButtons == Qt::NoButton) GGrab = nullptr;
+  SendMouse(platform::TMouseAction::Release, ButtonOf(Button), Shift);
 }
 
 void Click(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {
@@ -151,25 +111,16 @@ void Click(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shi
 void DoubleClick(TControl* Control, int X, int Y, TShiftState Shift) {
   Click(Control, X, Y, mbLeft, Shift);
   MoveTo(Control, X, Y);
-  TPoint pos;
-  GetCursorPos(pos);
-  if (GGrab.isNull()) GGrab = WidgetAt(pos);
-  GButtons |= Qt::LeftButton;
-  SendMouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Shift);
+  SendMouse(platform::TMouseAction::DoubleClick, platform::TMouseButton::Left, Shift);
   Release(Control, X, Y, mbLeft, Shift);
 }
 
 void KeyDown(Word Key, TShiftState Shift) {
-  EnsureQtApplication();
-  int qtKey = VirtualKeyToQtKey(Key);
-  if (Key == VK_TAB && (Shift & ssShift)) qtKey = Qt::Key_Backtab;
-  SendKey(QEvent::KeyPress, qtKey, Modifiers(Shift), KeyText(Key, Shift));
+  platform::SendSyntheticKey(KeyWindow(), Key, Modifiers(Shift), KeyText(Key, Shift), false);
 }
 
 void KeyUp(Word Key, TShiftState Shift) {
-  int qtKey = VirtualKeyToQtKey(Key);
-  if (Key == VK_TAB && (Shift & ssShift)) qtKey = Qt::Key_Backtab;
-  SendKey(QEvent::KeyRelease, qtKey, Modifiers(Shift), KeyText(Key, Shift));
+  platform::SendSyntheticKey(KeyWindow(), Key, Modifiers(Shift), KeyText(Key, Shift), true);
 }
 
 void PressKey(Word Key, TShiftState Shift) {
@@ -178,33 +129,17 @@ void PressKey(Word Key, TShiftState Shift) {
 }
 
 void TypeText(const String& Text, TShiftState Shift) {
-  EnsureQtApplication();
-  for (char32_t ch : QString::fromStdString(Text).toUcs4()) {
-    const QString text = QString::fromUcs4(&ch, 1);
-    int qtKey = Qt::Key_unknown;
+  platform::EnsureApplication();
+  for (char32_t ch : Utf8ToCodePoints(Text)) {
     TShiftState shift = Shift;
-    if (ch >= U'a' && ch <= U'z') {
-      qtKey = Qt::Key_A + int(ch - U'a');
-    } else if (ch >= U'A' && ch <= U'Z') {
-      qtKey = Qt::Key_A + int(ch - U'A');
-      shift |= ssShift;
-    } else if (ch == U' ') {
-      qtKey = Qt::Key_Space;
-    } else if (ch < 0x10000) {
-      qtKey = QChar(char16_t(ch)).toUpper().unicode();
-    }
-    SendKey(QEvent::KeyPress, qtKey, Modifiers(shift), text);
-    SendKey(QEvent::KeyRelease, qtKey, Modifiers(shift), text);
+    if (ch >= U'A' && ch <= U'Z') shift |= ssShift;
+    platform::SendSyntheticChar(KeyWindow(), ch, Modifiers(shift), false);
+    platform::SendSyntheticChar(KeyWindow(), ch, Modifiers(shift), true);
   }
 }
 
 void ProcessPendingEvents() {
-  EnsureQtApplication();
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (int i = 0; i < 3; ++i) platform::FlushEvents();
 }
 
 }  // namespace Input

@@ -1,9 +1,8 @@
 // The cool bar: rows of bands, each holding one control behind a grip.
-#include <QStyleOption>
 #include <algorithm>
 
 #include "host/widgets/ComCtrls.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/WidgetStylePrivate.h"
 
 namespace {
@@ -382,12 +381,8 @@ void TCoolBar::Paint() {
     int x = r.Left;
     if (!FFixedSize && !band->FFixedSize) {
       const TRect grip = Rect(r.Left + 2, r.Top + 1, r.Left + GripWidth - 2, r.Bottom - 1);
-      PaintWithStyle(canvas, [&](QPainter& painter, QStyle& style) {
-        QStyleOption option;
-        option.rect = ToQRect(grip);
-        option.state = QStyle::State_Horizontal | (Enabled() ? QStyle::State_Enabled : QStyle::State_None);
-        style.drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter);
-      });
+      PaintStyleFace(canvas, platform::TStyleFace::ToolBarHandle, grip,
+                     platform::kFaceHorizontal | (Enabled() ? platform::kFaceEnabled : 0u));
       x += GripWidth;
     } else {
       x += 2;

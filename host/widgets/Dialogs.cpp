@@ -1,13 +1,10 @@
-// The colour dialog on Qt's QColorDialog, run modally.
+// The colour dialog: the platform's, run modally.
 #include "host/widgets/Dialogs.h"
 
-#include <QApplication>
-#include <QColorDialog>
-#include <QTimer>
 #include <cstdio>
 #include <deque>
 
-#include "host/graphics/HostApplication.h"
+#include "host/platform/Dialogs.h"
 #include "host/widgets/DialogTesting.h"
 
 namespace {
@@ -23,12 +20,12 @@ TDialogAnswers& Answers() {
   return answers;
 }
 
-QColor ToQColor(TColor color) {
+std::uint32_t ToRgb(TColor color) {
   const auto c = std::uint32_t(ColorToRGB(color));
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+  return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
-TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+TColor FromRgb(std::uint32_t c) { return RGB(Byte(c >> 16), Byte(c >> 8), Byte(c)); }
 
 String CustomColorName(int index) { return String("Color") + char('A' + index); }
 
@@ -57,41 +54,32 @@ TColorDialog::TColorDialog(TComponent* AOwner)
 TColorDialog::~TColorDialog() = default;
 
 bool TColorDialog::Execute() {
-  EnsureQtApplication();
-  QColorDialog dialog(QApplication::activeWindow());
-  // Qt's own dialog everywhere, so that it looks and behaves the same on every desktop.
-  dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-  dialog.setCurrentColor(ToQColor(FColor));
+  platform::TColorDialogState state;
+  state.Color = ToRgb(FColor);
   for (int i = 0; i < 16; ++i) {
     const String value = FCustomColors->Values(CustomColorName(i));
     unsigned bgr = 0;
     if (!value.empty() && std::sscanf(value.c_str(), "%x", &bgr) == 1)
-      QColorDialog::setCustomColor(i, ToQColor(TColor(bgr & 0xFFFFFF)));
+      state.Custom[std::size_t(i)] = ToRgb(TColor(bgr & 0xFFFFFF));
   }
   TDialogAnswers& answers = Answers();
   ++answers.ColorCount;
   answers.ColorStart = ColorToRGB(FColor);
+  std::optional<platform::TColorAnswer> scripted;
   if (!answers.Color.empty()) {
     const std::optional<TColor> answer = answers.Color.front();
     answers.Color.pop_front();
-    QTimer::singleShot(0, &dialog, [&dialog, answer] {
-      if (answer) {
-        dialog.setCurrentColor(ToQColor(*answer));
-        dialog.accept();
-      } else {
-        dialog.reject();
-      }
-    });
+    scripted = answer ? platform::TColorAnswer(ToRgb(*answer)) : platform::TColorAnswer();
   }
   DoShow();
-  const bool accepted = dialog.exec() == QDialog::Accepted;
+  const bool accepted = platform::RunColorDialog(state, scripted);
   DoClose();
   if (!accepted) return false;
-  FColor = FromQColor(dialog.selectedColor().isValid() ? dialog.selectedColor() : dialog.currentColor());
+  FColor = FromRgb(state.Color);
   FCustomColors->BeginUpdate();
   FCustomColors->Clear();
   for (int i = 0; i < 16; ++i) {
-    const TColor c = FromQColor(QColorDialog::customColor(i));
+    const TColor c = FromRgb(state.Custom[std::size_t(i)].value_or(0xFFFFFF));
     char text[16];
     std::snprintf(text, sizeof text, "%.6X", unsigned(c));
     FCustomColors->Add(CustomColorName(i) + "=" + text);

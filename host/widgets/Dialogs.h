@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/graphics/Colors.h"
 
 class TCommonDialog : public TComponent {

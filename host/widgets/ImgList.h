@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 #include "host/graphics/Bitmap.h"
 
 enum TDrawingStyle : Byte { dsFocus, dsSelected, dsNormal, dsTransparent };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/graphics/Bitmap.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/StyleFaces.h"
 
 namespace {

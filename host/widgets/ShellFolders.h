@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 namespace shell {
 

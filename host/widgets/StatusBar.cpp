@@ -1,5 +1,4 @@
 // The status bar: one simple text or a row of panels, and the size grip.
-#include <QStyleOption>
 #include <algorithm>
 
 #include "host/widgets/ComCtrls.h"
@@ -224,12 +223,6 @@ void TStatusBar::Paint() {
   if (grip) {
     const int size = ClientHeight();
     const TRect r = Rect(ClientWidth() - size, 0, ClientWidth(), size);
-    PaintWithStyle(canvas, [&](QPainter& painter, QStyle& style) {
-      QStyleOptionSizeGrip option;
-      option.rect = ToQRect(r);
-      option.state = QStyle::State_Enabled;
-      option.corner = Qt::BottomRightCorner;
-      style.drawControl(QStyle::CE_SizeGrip, &option, &painter);
-    });
+    PaintStyleFace(canvas, platform::TStyleFace::SizeGrip, r, platform::kFaceEnabled);
   }
 }

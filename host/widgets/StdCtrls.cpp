@@ -2,7 +2,7 @@
 // accelerator that hands the focus to another control.
 #include "host/widgets/StdCtrls.h"
 
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 
 namespace {
 const UINT kAlignmentFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};

@@ -1,7 +1,8 @@
-// Labels of the host toolkit: a window-less control that draws its caption.
+// Labels and push buttons of the host toolkit.
 #pragma once
 
 #include "host/controls/Controls.h"
+#include "host/controls/Forms.h"
 
 // The control that a label hands its accelerator to. The link asks the control to tell
 // of its destruction and forgets it then; the label passes its Notification on.
@@ -82,4 +83,33 @@ class TCustomLabel : public TGraphicControl {
 class TLabel : public TCustomLabel {
  public:
   explicit TLabel(TComponent* AOwner) : TCustomLabel(AOwner) {}
+};
+
+// A push button: the platform's native button. Its click arrives as the BN_CLICKED
+// notification (a mouse click, or Space while it has the focus); a default button
+// also clicks on Enter and a cancel button on Escape anywhere in its form, and the
+// accelerator of its caption clicks it. A click sets the form's ModalResult to the
+// button's.
+class TButton : public TWinControl {
+ public:
+  explicit TButton(TComponent* AOwner);
+  bool Default() const { return FDefault; }
+  void SetDefault(bool value);
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool value) { FCancel = value; }
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult value) { FModalResult = value; }
+  void Click() override;
+
+ protected:
+  void CreateWindowHandle(const TCreateParams& Params) override;
+
+ private:
+  void CNCommand(TWMCommand& Message);
+  void CMDialogKey(TCMDialogKey& Message);
+  void CMDialogChar(TCMDialogChar& Message);
+  bool FDefault = false;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
+  DECLARE_MESSAGE_MAP
 };

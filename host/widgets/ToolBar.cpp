@@ -1,10 +1,9 @@
 // The toolbar and its buttons: rows of equally sized buttons, check buttons in groups,
 // images from an image list, faces drawn by Qt's style.
-#include <QStyleOption>
 #include <algorithm>
 
 #include "host/widgets/ComCtrls.h"
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
 #include "host/widgets/WidgetStylePrivate.h"
 
 namespace {
@@ -191,19 +190,16 @@ void TToolButton::Paint() {
     return;
   }
   const bool sunken = FPressed || FDown;
-  PaintWithStyle(canvas, [&](QPainter& painter, QStyle& style) {
-    QStyleOptionToolButton option;
-    option.rect = ToQRect(r);
-    option.state = QStyle::State_None;
-    if (Enabled()) option.state |= QStyle::State_Enabled;
-    if (FPressed) option.state |= QStyle::State_Sunken;
-    if (FDown) option.state |= QStyle::State_On;
-    if (FHot && Enabled()) option.state |= QStyle::State_MouseOver;
-    if (flat) option.state |= QStyle::State_AutoRaise;
-    if (!flat || (FHot && Enabled())) option.state |= QStyle::State_Raised;
-    if (option.state & (QStyle::State_Sunken | QStyle::State_On | QStyle::State_Raised))
-      style.drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter);
-  });
+  unsigned face = 0;
+  if (Enabled()) face |= platform::kFaceEnabled;
+  if (FPressed) face |= platform::kFaceSunken;
+  if (FDown) face |= platform::kFaceOn;
+  if (FHot && Enabled()) face |= platform::kFaceHot;
+  if (flat) face |= platform::kFaceAutoRaise;
+  if (!flat || (FHot && Enabled())) face |= platform::kFaceRaised;
+  // A flat button at rest shows no panel.
+  if (face & (platform::kFaceSunken | platform::kFaceOn | platform::kFaceRaised))
+    PaintStyleFace(canvas, platform::TStyleFace::ToolButtonPanel, r, face);
   // The image (and the caption below it) in the middle, a pixel lower right when
   // pressed.
   const int shift = sunken ? 1 : 0;

@@ -1,24 +1,13 @@
-#include <QApplication>
-#include <QImage>
-
 #include "host/graphics/CanvasPrivate.h"
-#include "host/graphics/HostApplication.h"
 #include "host/widgets/WidgetStylePrivate.h"
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
-
-void PaintWithStyle(TCanvas* canvas, const std::function<void(QPainter&, QStyle&)>& paint) {
+void PaintStyleFace(TCanvas* canvas, platform::TStyleFace face, const TRect& r, unsigned state,
+                    const platform::TFaceRange& range) {
   if (canvas == nullptr) return;
-  EnsureQtApplication();
   TDrawScope scope(*canvas, 0);
   if (!scope.Ok()) return;
-  TSurface& s = scope.Surface();
-  QImage image(reinterpret_cast<uchar*>(s.Bits), s.Width, s.Height, qsizetype(s.Stride) * 4,
-               QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setClipRect(ToQRect(scope.Clip()));
-  painter.translate(scope.Origin().X, scope.Origin().Y);
-  paint(painter, *QApplication::style());
+  const TSurface& s = scope.Surface();
+  platform::DrawStyleFace({s.Bits, s.Width, s.Height, s.Stride}, scope.Clip(), scope.Origin(), face, r, state, range);
 }
 
 #include "host/widgets/ComCtrls.h"

@@ -1,20 +1,15 @@
-// Private to host/widgets: Qt's style draws the faces of the standard widgets (tool
-// buttons, grips) onto a control's canvas, so that they take Qt's look while painting
-// through the host's backing bitmaps like every other control.
+// Private to host/widgets: the platform's style draws the faces of the standard widgets
+// (tool buttons, grips) onto a control's canvas, so that they take the platform's look
+// while painting through the host's backing bitmaps like every other control.
 #pragma once
 
-#include <QPainter>
-#include <QStyle>
-#include <functional>
-
 #include "host/graphics/Canvas.h"
+#include "host/platform/Style.h"
 
-// Runs `paint` with a painter on the canvas's pixels, in canvas coordinates and inside
-// the canvas's clip. Nothing is drawn when the canvas has no surface.
-void PaintWithStyle(TCanvas* canvas, const std::function<void(QPainter& painter, QStyle& style)>& paint);
-
-// The Qt rectangle of a host rectangle.
-QRect ToQRect(const TRect& r);
+// Draws `face` in `r` (canvas coordinates) inside the canvas's clip; nothing when the
+// canvas has no surface. `state` holds platform::TFaceState flags.
+void PaintStyleFace(TCanvas* canvas, platform::TStyleFace face, const TRect& r, unsigned state,
+                    const platform::TFaceRange& range = {});
 
 // --- edges of toolbars and cool bars ---
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 #include "tools/artwork/Artwork.h"
 #include "tools/artwork/Drawing.h"
 

@@ -13,7 +13,7 @@
 
 #include "components/KVButton/KVButton.h"
 #include "host/graphics/Resources.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
 

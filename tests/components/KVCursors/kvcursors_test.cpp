@@ -214,23 +214,31 @@ TEST_F(KVCursorsTest, SettingChangeHandlersChain) {
   Application->OnSettingChange = [&earlier](TObject*, int, const String&, int&) { ++earlier; };
   auto first = std::make_unique<TKVCursors>(nullptr);
   auto second = std::make_unique<TKVCursors>(nullptr);
+  // The cursor shown before each change is held under a spare number as well, so that
+  // the table keeps it alive and a rebuilt cursor cannot take over its address.
+  constexpr int kHeld = 90;
+  auto hold = [](HCURSOR c) {
+    Screen->SetCursors(kHeld, c);
+    return c;
+  };
 
-  HCURSOR shown = Screen->Cursors(1);
+  HCURSOR shown = hold(Screen->Cursors(1));
   Application->SettingChange(0, String());
   EXPECT_EQ(earlier, 1);
   EXPECT_NE(Screen->Cursors(1), shown);
 
   first.reset();  // not the installed handler: the second stays and still reaches ours
-  shown = Screen->Cursors(1);
+  shown = hold(Screen->Cursors(1));
   Application->SettingChange(0, String());
   EXPECT_EQ(earlier, 2);
   EXPECT_NE(Screen->Cursors(1), shown);
 
   second.reset();  // the installed one: the handler before it comes back
-  shown = Screen->Cursors(1);
+  shown = hold(Screen->Cursors(1));
   Application->SettingChange(0, String());
   EXPECT_EQ(earlier, 3);
   EXPECT_EQ(Screen->Cursors(1), shown) << "no component is left to rebuild";
+  Screen->SetCursors(kHeld, nullptr);
 }
 
 TEST_F(KVCursorsTest, DestroyedInOrderOfCreationRestoresTheFirstHandler) {

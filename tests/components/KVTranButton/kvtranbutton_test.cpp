@@ -18,7 +18,7 @@
 #include "components/KVTranButton/KVTranButton.h"
 #include "host/controls/Forms.h"
 #include "host/graphics/Resources.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
 

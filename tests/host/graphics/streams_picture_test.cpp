@@ -13,7 +13,7 @@
 
 #include "host/graphics/Clipboard.h"
 #include "host/graphics/Picture.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 
 #include "WidgetTestSupport.h"
 #include "host/graphics/Resources.h"
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 #include "host/streaming/FormReader.h"
 #include "host/widgets/Image.h"
 

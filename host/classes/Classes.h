@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/graphics/Persistent.h"
+#include "host/classes/Persistent.h"
 
 class TComponent;
 

@@ -1,4 +1,4 @@
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 #include <algorithm>
 #include <cmath>

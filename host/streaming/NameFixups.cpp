@@ -1,4 +1,5 @@
-#include "host/widgets/NameFixups.h"
+#include "host/streaming/NameFixups.h"
+#include "host/classes/StringUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,11 +18,6 @@ std::vector<TFixup>& Fixups() {
   return fixups;
 }
 
-bool SameText(const String& a, const String& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 }  // namespace
 

@@ -1,17 +1,15 @@
-// Logical fonts realised as Qt fonts: CreateFontIndirect, GetObject and the family
-// substitution. A realised font keeps its metrics so that the text units measure
-// without asking Qt again.
-#include <QFontDatabase>
-#include <QStringList>
+// Logical fonts realised as platform faces: CreateFontIndirect, GetObject, the family
+// substitution and the toolkit's size rules. A realised font keeps its metrics so that
+// the text units measure without asking the platform again.
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <tuple>
 
+#include "host/classes/StringUtils.h"
 #include "host/graphics/FontPrivate.h"
-#include "host/graphics/HostApplication.h"
+#include "host/platform/Application.h"
 
 namespace {
 
@@ -19,16 +17,10 @@ namespace {
 constexpr int kDefaultPixelSize = 11;
 constexpr int kMaxPixelSize = 2048;
 
-String Lower(const String& s) {
-  String r = s;
-  for (char& c : r) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 // Faces of the desktop the components were made for and the installed families with
 // the same metrics.
-const std::map<String, QString>& Substitutes() {
-  static const std::map<String, QString> table = {
+const std::map<String, String>& Substitutes() {
+  static const std::map<String, String> table = {
       {"", "Liberation Sans"},
       {"default", "Liberation Sans"},
       {"arial", "Liberation Sans"},
@@ -47,25 +39,33 @@ const std::map<String, QString>& Substitutes() {
 
 // The installed family of that name, or the first whose name begins with it (font
 // packages sometimes add a suffix to the family name); the name itself when neither.
-QString InstalledFamily(const QString& name) {
-  static std::map<QString, QString> resolved;
+// Folds a family name for the comparisons of InstalledFamily.
+std::u32string Folded(const String& name) {
+  std::u32string out = Utf8ToCodePoints(name);
+  for (char32_t& c : out) c = LowerCodePoint(UpperCodePoint(c));
+  return out;
+}
+
+String InstalledFamily(const String& name) {
+  static std::map<String, String> resolved;
   static std::mutex mutex;
   std::lock_guard lock(mutex);
   auto it = resolved.find(name);
   if (it != resolved.end()) return it->second;
-  const QStringList families = QFontDatabase::families();
-  QString result = name;
+  const std::vector<String> families = platform::FontFamilies();
+  const std::u32string wanted = Folded(name);
+  String result = name;
   bool found = false;
-  for (const QString& f : families) {
-    if (f.compare(name, Qt::CaseInsensitive) == 0) {
+  for (const String& f : families) {
+    if (Folded(f) == wanted) {
       result = f;
       found = true;
       break;
     }
   }
   if (!found) {
-    for (const QString& f : families) {
-      if (f.startsWith(name, Qt::CaseInsensitive)) {
+    for (const String& f : families) {
+      if (Folded(f).starts_with(wanted)) {
         result = f;
         break;
       }
@@ -75,40 +75,27 @@ QString InstalledFamily(const QString& name) {
   return result;
 }
 
-QFont BaseFont(const TLogFont& lf) {
-  QFont font;
-  font.setFamilies({MapFontFamily(lf.lfFaceName)});
-  const int weight = lf.lfWeight <= 0 ? FW_NORMAL : std::clamp(lf.lfWeight, 1, 1000);
-  font.setWeight(QFont::Weight(weight));
-  font.setItalic(lf.lfItalic != 0);
-  font.setUnderline(lf.lfUnderline != 0);
-  font.setStrikeOut(lf.lfStrikeOut != 0);
-  // The platform lays text out glyph by glyph, without pair kerning.
-  font.setKerning(false);
-  if ((lf.lfPitchAndFamily & 3) == 1) font.setStyleHint(QFont::Monospace);
-  if (lf.lfQuality == ANTIALIASED_QUALITY)
-    font.setStyleStrategy(
-        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-  else
-    font.setStyleStrategy(QFont::NoAntialias);
-  return font;
-}
-
-int CellHeight(QFont font, int pixelSize) {
-  font.setPixelSize(pixelSize);
-  const QFontMetrics m(font);
-  return m.ascent() + m.descent();
+platform::TFontRequest RequestOf(const TLogFont& lf) {
+  platform::TFontRequest r;
+  r.Family = MapFontFamily(lf.lfFaceName);
+  r.Weight = lf.lfWeight <= 0 ? FW_NORMAL : std::clamp(lf.lfWeight, 1, 1000);
+  r.Italic = lf.lfItalic != 0;
+  r.Underline = lf.lfUnderline != 0;
+  r.StrikeOut = lf.lfStrikeOut != 0;
+  r.Monospace = (lf.lfPitchAndFamily & 3) == 1;
+  r.Antialiased = lf.lfQuality == ANTIALIASED_QUALITY;
+  return r;
 }
 
 // The em size whose cell height (ascent + descent) is `cell`: the largest size that
 // gives exactly that cell, else the largest whose cell is smaller, else the smallest.
-int PixelSizeForCell(const QFont& font, int cell) {
+int PixelSizeForCell(const platform::TFontRequest& font, int cell) {
   constexpr int kReference = 100;
-  const int refCell = std::max(1, CellHeight(font, kReference));
+  const int refCell = std::max(1, platform::CellHeight(font, kReference));
   const int estimate = std::clamp((cell * kReference + refCell / 2) / refCell, 1, kMaxPixelSize);
   int exact = 0, below = 0, smallest = 0;
   for (int p = std::max(1, estimate - 3); p <= std::min(kMaxPixelSize, estimate + 3); ++p) {
-    const int c = CellHeight(font, p);
+    const int c = platform::CellHeight(font, p);
     if (c == cell) exact = p;
     if (c < cell) below = p;
     if (smallest == 0) smallest = p;
@@ -117,7 +104,7 @@ int PixelSizeForCell(const QFont& font, int cell) {
 }
 
 std::shared_ptr<TFontObject> Realise(const TLogFont& lf) {
-  QFont font = BaseFont(lf);
+  const platform::TFontRequest font = RequestOf(lf);
   int pixelSize;
   if (lf.lfHeight < 0)
     pixelSize = std::min(-(long long)lf.lfHeight, (long long)kMaxPixelSize);
@@ -125,8 +112,7 @@ std::shared_ptr<TFontObject> Realise(const TLogFont& lf) {
     pixelSize = PixelSizeForCell(font, std::min(lf.lfHeight, kMaxPixelSize));
   else
     pixelSize = kDefaultPixelSize;
-  font.setPixelSize(pixelSize);
-  return std::make_shared<TFontObject>(lf, font);
+  return std::make_shared<TFontObject>(lf, platform::CreateFontFace(font, pixelSize));
 }
 
 struct TLogFontLess {
@@ -168,7 +154,7 @@ class TFontCache {
 };
 
 TFontCache& Cache() {
-  static auto* cache = new TFontCache;  // fonts live as long as the Qt application
+  static auto* cache = new TFontCache;  // fonts live as long as the platform's application
   return *cache;
 }
 
@@ -177,37 +163,37 @@ TFontCache& Cache() {
 // (Tables of newer fonts average over all glyphs instead, which makes wide symbols
 // count; the metric-compatible substitutes would then disagree with the faces they
 // stand for.)
-int WeightedAverageCharWidth(const QFont& font) {
+int WeightedAverageCharWidth(const platform::TFontFace& font) {
   static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
                                        56, 56, 17, 4,  49, 56, 71,  31, 10, 18, 3, 18, 2};
-  const QFontMetricsF m(font);
-  qreal sum = 166 * m.horizontalAdvance(QChar(u' '));
-  for (int i = 0; i < 26; ++i) sum += kWeights[i] * m.horizontalAdvance(QChar(u'a' + i));
+  double sum = 166 * font.CharAdvance(u' ');
+  for (int i = 0; i < 26; ++i) sum += kWeights[i] * font.CharAdvance(char16_t(u'a' + i));
   return int(sum / 1000 + 0.5);
 }
 
 }  // namespace
 
-TFontObject::TFontObject(const TLogFont& log, const QFont& font)
-    : Log(log), Font(font), Metrics(font) {
-  PixelSize = font.pixelSize();
-  Ascent = Metrics.ascent();
-  Descent = Metrics.descent();
+TFontObject::TFontObject(const TLogFont& log, std::unique_ptr<platform::TFontFace> face)
+    : Log(log), Face(std::move(face)) {
+  const platform::TFaceMetrics& m = Face->Metrics();
+  PixelSize = m.PixelSize;
+  Ascent = m.Ascent;
+  Descent = m.Descent;
   Height = Ascent + Descent;
   InternalLeading = std::max(0, Height - PixelSize);
-  ExternalLeading = std::max(0, Metrics.leading());
-  AveCharWidth = std::max(1, WeightedAverageCharWidth(font));
-  MaxCharWidth = std::max(AveCharWidth, Metrics.maxWidth());
+  ExternalLeading = std::max(0, m.Leading);
+  AveCharWidth = std::max(1, WeightedAverageCharWidth(*Face));
+  MaxCharWidth = std::max(AveCharWidth, m.MaxWidth);
   Antialiased = log.lfQuality == ANTIALIASED_QUALITY;
-  UnderlineWidth = std::max(1, Metrics.lineWidth());
-  UnderlinePos = std::clamp(Metrics.underlinePos(), 1, std::max(1, Descent - UnderlineWidth));
+  UnderlineWidth = std::max(1, m.LineWidth);
+  UnderlinePos = std::clamp(m.UnderlinePos, 1, std::max(1, Descent - UnderlineWidth));
 }
 
-QString MapFontFamily(const String& faceName) {
+String MapFontFamily(const String& faceName) {
   const auto& table = Substitutes();
-  auto it = table.find(Lower(faceName));
+  auto it = table.find(LowerCase(faceName));
   if (it != table.end()) return InstalledFamily(it->second);
-  return QString::fromStdString(faceName);
+  return faceName;
 }
 
 void FillTextMetrics(const TFontObject& font, TTextMetric& tm) {
@@ -226,7 +212,7 @@ void FillTextMetrics(const TFontObject& font, TTextMetric& tm) {
 }
 
 HFONT CreateFontIndirect(const TLogFont& logFont) {
-  EnsureQtApplication();
+  platform::EnsureApplication();
   return Cache().Get(logFont);
 }
 
@@ -236,12 +222,16 @@ bool GetObject(const HFONT& font, TLogFont& logFont) {
   return true;
 }
 
-int TFontObject::Advance(const QString& text) const {
-  if (text.isEmpty()) return 0;
-  const auto found = FAdvances.constFind(text);
-  if (found != FAdvances.constEnd()) return *found;
+int TFontObject::Advance(const std::u16string& text) const {
+  if (text.empty()) return 0;
+  const auto found = FAdvances.find(text);
+  if (found != FAdvances.end()) return found->second;
   if (FAdvances.size() >= 512) FAdvances.clear();
-  const int width = Metrics.horizontalAdvance(text);
-  FAdvances.insert(text, width);
+  const int width = Face->Advance(text);
+  FAdvances.emplace(text, width);
   return width;
+}
+
+const platform::TFontFace* PlatformFontFace(TFont* font) {
+  return font != nullptr ? font->Handle()->Face.get() : nullptr;
 }

@@ -1,4 +1,4 @@
-#include "host/graphics/Persistent.h"
+#include "host/classes/Persistent.h"
 
 #include <cxxabi.h>
 

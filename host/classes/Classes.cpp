@@ -1,7 +1,8 @@
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 
-#include <QString>
 #include <algorithm>
+
+#include "host/classes/StringUtils.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ bool IsValidIdent(const String& s) {
   return true;
 }
 
-int CompareText(const String& a, const String& b) {
-  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
-}
-
-int CompareStr(const String& a, const String& b) {
-  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseSensitive);
-}
 
 [[noreturn]] void ListIndexError(int index) {
   throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
@@ -61,7 +55,7 @@ void TComponent::SetName(const String& value) {
 
 void TComponent::ValidateRename(TComponent* component, const String& currentName,
                                 const String& newName) {
-  if (component != nullptr && CompareText(currentName, newName) != 0 &&
+  if (component != nullptr && !SameText(currentName, newName) &&
       component->FOwner == this && FindComponent(newName) != nullptr)
     throw EComponentError("A component named " + newName + " already exists");
 }
@@ -76,7 +70,7 @@ int TComponent::ComponentIndex() const {
 TComponent* TComponent::FindComponent(const String& name) const {
   if (name.empty()) return nullptr;
   for (TComponent* c : FComponents)
-    if (CompareText(c->FName, name) == 0) return c;
+    if (SameText(c->FName, name)) return c;
   return nullptr;
 }
 
@@ -178,7 +172,7 @@ int TStrings::AddObject(const String& value, TObject* object) {
 
 int TStrings::IndexOf(const String& value) const {
   for (int i = 0; i < Count(); ++i)
-    if (CompareText(Get(i), value) == 0) return i;
+    if (AnsiCompareText(Get(i), value) == 0) return i;
   return -1;
 }
 
@@ -334,7 +328,7 @@ String TStrings::Values(const String& name) const {
   for (int i = 0; i < Count(); ++i) {
     const String s = Get(i);
     const std::size_t eq = s.find('=');
-    if (eq != String::npos && CompareText(s.substr(0, eq), name) == 0) return s.substr(eq + 1);
+    if (eq != String::npos && AnsiCompareText(s.substr(0, eq), name) == 0) return s.substr(eq + 1);
   }
   return String();
 }
@@ -516,7 +510,7 @@ void TStringList::SetCaseSensitive(bool value) {
 }
 
 int TStringList::Compare(const String& a, const String& b) const {
-  return FCaseSensitive ? CompareStr(a, b) : CompareText(a, b);
+  return FCaseSensitive ? AnsiCompareStr(a, b) : AnsiCompareText(a, b);
 }
 
 void TStringList::Changed() {

@@ -1,7 +1,7 @@
 // Components (ownership, names, free notification) and string lists.
 #include <gtest/gtest.h>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 
 namespace {
 

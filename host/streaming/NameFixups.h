@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "host/controls/Classes.h"
+#include "host/classes/Classes.h"
 
 // Remembers `resolve` for `instance`; it runs with the instance once Loaded asks.
 void AddNameFixup(TComponent* instance, std::function<void(TComponent* instance)> resolve);

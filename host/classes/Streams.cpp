@@ -1,4 +1,4 @@
-#include "host/graphics/Streams.h"
+#include "host/classes/Streams.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -243,21 +243,5 @@ String ExtractFilePath(const String& fileName) {
   const auto pos = fileName.rfind('/');
   return pos == String::npos ? String() : fileName.substr(0, pos + 1);
 }
-
-String LowerCase(const String& text) {
-  String result = text;
-  for (char& c : result)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return result;
-}
-
-String UpperCase(const String& text) {
-  String result = text;
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return result;
-}
-
-bool SameText(const String& a, const String& b) { return LowerCase(a) == LowerCase(b); }
 
 String IntToStr(Int64 value) { return std::to_string(value); }

@@ -1,7 +1,7 @@
 // TPersistent: objects that can copy one another's content through Assign.
 #pragma once
 
-#include "host/graphics/Types.h"
+#include "host/classes/Types.h"
 
 String ClassNameOf(const TObject* object);  // the class's own name, "TBitmap"
 

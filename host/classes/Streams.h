@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/graphics/LargeBuffer.h"
-#include "host/graphics/Types.h"
+#include "host/classes/LargeBuffer.h"
+#include "host/classes/StringUtils.h"
+#include "host/classes/Types.h"
 
 class EStreamError : public Exception {
  public:
@@ -116,7 +117,4 @@ bool FileExists(const String& fileName);
 String ExtractFileExt(const String& fileName);  // ".pcx", with the dot; "" for none
 String ExtractFileName(const String& fileName);
 String ExtractFilePath(const String& fileName);  // with the trailing separator
-String LowerCase(const String& text);
-String UpperCase(const String& text);
-bool SameText(const String& a, const String& b);
 String IntToStr(Int64 value);

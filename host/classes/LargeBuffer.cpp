@@ -1,4 +1,4 @@
-#include "host/graphics/LargeBuffer.h"
+#include "host/classes/LargeBuffer.h"
 
 #include <sys/mman.h>
 
