@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "host/graphics/CanvasPrivate.h"
 
@@ -206,21 +207,29 @@ void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase)
   const int majorStep = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
   const int minorStep = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
   const bool tieSteps = minorStep < 0;
-  long long err = 2LL * minor - major;
-  int a = xMajor ? x0 : y0, b = xMajor ? y0 : x0;
-  for (int i = 0; i < steps; ++i) {
-    const int x = xMajor ? a : b, y = xMajor ? b : a;
-    if (pattern.empty() || DashOn(pattern, dashPhase + i))
-      PenPixel(s, clip, x, y, penPixel, mode);
-    else if (opaqueGaps)
-      PenPixel(s, clip, x, y, gapPixel, mode);
-    if (err > 0 || (err == 0 && tieSteps)) {
-      b += minorStep;
-      err -= 2LL * major;
+  // One loop per major axis, so that the axis is decided once a line.
+  auto walk = [&](auto xMajorAxis) {
+    constexpr bool alongX = decltype(xMajorAxis)::value;
+    long long err = 2LL * minor - major;
+    int a = alongX ? x0 : y0, b = alongX ? y0 : x0;
+    for (int i = 0; i < steps; ++i) {
+      const int x = alongX ? a : b, y = alongX ? b : a;
+      if (pattern.empty() || DashOn(pattern, dashPhase + i))
+        PenPixel(s, clip, x, y, penPixel, mode);
+      else if (opaqueGaps)
+        PenPixel(s, clip, x, y, gapPixel, mode);
+      if (err > 0 || (err == 0 && tieSteps)) {
+        b += minorStep;
+        err -= 2LL * major;
+      }
+      err += 2LL * minor;
+      a += majorStep;
     }
-    err += 2LL * minor;
-    a += majorStep;
-  }
+  };
+  if (xMajor)
+    walk(std::true_type{});
+  else
+    walk(std::false_type{});
   dashPhase += steps;
 }
 
