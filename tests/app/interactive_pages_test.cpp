@@ -9,40 +9,22 @@
 #include <memory>
 #include <vector>
 
-#include "app/Main_U.h"
+#include "ShowcaseTestSupport.h"
 #include "components/ColorBox/ColorBox.h"
-#include "host/testing/Input.h"
 #include "host/widgets/RadioGroup.h"
 #include "host/widgets/Splitter.h"
 #include "host/widgets/TrackBar.h"
 
 namespace {
 
-class InteractivePagesTest : public ::testing::Test {
+class InteractivePagesTest : public ShowcaseWindowTest {
  protected:
   void SetUp() override {
     // A skinned button of an earlier test may have left its hover cursor on the screen.
     Screen->SetCursor(crDefault);
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
+    ShowcaseWindowTest::SetUp();
   }
-  void TearDown() override { Form.reset(); }
-
-  void ShowPage(int toolButton) {
-    TToolButton* button = Form->ToolButton(toolButton);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
-  template <class T>
-  T* Find(const String& name) const {
-    T* component = dynamic_cast<T*>(Form->FindComponent(name));
-    EXPECT_NE(component, nullptr) << name.c_str();
-    return component;
-  }
-
-  std::unique_ptr<TA_Form> Form;
+  void ShowPage(int toolButton) { ClickToolButton(toolButton); }
 };
 
 TEST_F(InteractivePagesTest, CursorPanelCyclesTheCustomCursors) {
