@@ -9,10 +9,10 @@ object F: TForm
     BevelOuter = bvLowered
     object L: TLabel
       Caption = 'x'
-      Font.Height = -1.5e1
+      Font.Height = -15
     end
-    object M: TMemo
-      Lines.Strings = (
+    object M: TPanel3D
+      Text.Strings = (
         'a'
         'b')
     end
@@ -26,6 +26,5 @@ object F: TForm
       item
         Bevel = pbNone
       end>
-    SimpleText = {0A0B0C}
   end
 end
