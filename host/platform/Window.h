@@ -15,6 +15,7 @@ namespace platform {
 
 class TCursorShape;  // Cursors.h
 class TFontFace;     // Fonts.h
+class TItemView;     // ItemView.h
 
 // 32-bit pixels, 0xAARRGGBB, top row first; the stride counts pixels.
 struct TPixels {
@@ -63,6 +64,9 @@ enum class TWindowKind : Byte {
   ListBox,
   UpDown,
   TrackBar,
+  StaticText,   // a line of text with an optional frame
+  TreeView,     // item views (ItemView.h)
+  ListView,
 };
 
 // State values of a native control; each kind knows the ones that apply to it.
@@ -77,6 +81,8 @@ enum class TNativeValue : Byte {
   Min,
   Max,
   Position,
+  Alignment,   // 0 left, 1 right, 2 centred (the toolkit's TAlignment)
+  Frame,       // 0 none, 1 single line, 2 sunken
 };
 
 // An item of an owner-drawn native control (list and combo box items) to paint on
@@ -144,6 +150,8 @@ class TWindow {
   virtual int Value(TNativeValue which) const = 0;
   // The font the native control shows its text in (see Fonts.h; null: the platform's).
   virtual void SetFont(const TFontFace* font) = 0;
+  // The rows of a tree or list view (ItemView.h); null for every other kind.
+  virtual TItemView* ItemView() { return nullptr; }
 };
 
 // How a window is made.

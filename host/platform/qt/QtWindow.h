@@ -24,6 +24,9 @@ class TNativeControl {
   virtual int Value(TNativeValue which) const = 0;
 };
 
+// The tree and list views (QtItemViews.cpp); they are item views as well.
+std::unique_ptr<TNativeControl> MakeItemView(TWindowKind kind, TQtWindow& window, QWidget* parent);
+
 // Makes the native control of `kind` for `window` inside `parent`.
 std::unique_ptr<TNativeControl> MakeNativeControl(TWindowKind kind, TQtWindow& window, QWidget* parent);
 
@@ -50,6 +53,7 @@ class TQtWindow : public TWindow {
   void SetValue(TNativeValue which, int value) override;
   int Value(TNativeValue which) const override;
   void SetFont(const TFontFace* font) override;
+  TItemView* ItemView() override;
 
   QWidget* Widget() const { return FWidget.data(); }
   TWindowClient* Client() const { return FClient; }
