@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "host/classes/StringUtils.h"
 #include "host/graphics/Resources.h"
 #include "host/streaming/FormReader.h"
 
@@ -38,7 +39,51 @@ const bool kRegistered = [] {
   TClassBuilder<TA_Form>("TA_Form", "TForm")
       .Method("FormCreate", &TA_Form::FormCreate)
       .Method("TB_Action", &TA_Form::TB_Action)
-      .Method("Panel2Click", &TA_Form::Panel2Click);
+      .Method("Panel2Click", &TA_Form::Panel2Click)
+      .Field("CLB", &TA_Form::CLB)
+      .Field("CCB", &TA_Form::CCB)
+      .Field("Button1", &TA_Form::Button1)
+      .Field("P_ColorBsp", &TA_Form::P_ColorBsp)
+      .Field("FLB", &TA_Form::FLB)
+      .Field("CFB1", &TA_Form::CFB1)
+      .Field("CFB2", &TA_Form::CFB2)
+      .Field("CFB3", &TA_Form::CFB3)
+      .Field("CFB4", &TA_Form::CFB4)
+      .Field("CFB5", &TA_Form::CFB5)
+      .Field("P_FontBsp", &TA_Form::P_FontBsp)
+      .Field("FormatEdit1", &TA_Form::FormatEdit1)
+      .Field("IntEdit1", &TA_Form::IntEdit1)
+      .Field("FloatEdit1", &TA_Form::FloatEdit1)
+      .Field("UpDown1", &TA_Form::UpDown1)
+      .Field("CheckBox1", &TA_Form::CheckBox1)
+      .Field("CheckBox2", &TA_Form::CheckBox2)
+      .Field("CheckBox3", &TA_Form::CheckBox3)
+      .Field("RBL", &TA_Form::RBL)
+      .Field("RBC", &TA_Form::RBC)
+      .Field("RBR", &TA_Form::RBR)
+      .Method("CCBChange", &TA_Form::CCBChange)
+      .Method("CLBClick", &TA_Form::CLBClick)
+      .Method("Button1Click", &TA_Form::Button1Click)
+      .Method("FLBClick", &TA_Form::FLBClick)
+      .Method("CFB1Change", &TA_Form::CFB1Change)
+      .Method("CFB2Change", &TA_Form::CFB2Change)
+      .Method("CFB3Change", &TA_Form::CFB3Change)
+      .Method("CFB4Change", &TA_Form::CFB4Change)
+      .Method("CFB5Change", &TA_Form::CFB5Change)
+      .Method("FormatEdit1Enter", &TA_Form::FormatEdit1Enter)
+      .Method("RBLClick", &TA_Form::RBLClick)
+      .Method("RBCClick", &TA_Form::RBCClick)
+      .Method("RBRClick", &TA_Form::RBRClick)
+      .Method("CheckBox1Click", &TA_Form::CheckBox1Click)
+      .Method("CheckBox2Click", &TA_Form::CheckBox2Click)
+      .Method("CheckBox3Click", &TA_Form::CheckBox3Click)
+      .Method("UpDown1ChangingEx", &TA_Form::UpDown1ChangingEx)
+      .Method("TrackBar1Change", &TA_Form::TrackBar1Change)
+      .Method("TrackBar2Change", &TA_Form::TrackBar2Change)
+      .Method("RadioGroup1und2Click", &TA_Form::RadioGroup1und2Click)
+      .Method("RadioGroup3und4Click", &TA_Form::RadioGroup3und4Click)
+      .Method("KVTrackBar1Change", &TA_Form::KVTrackBar1Change)
+      .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change);
   return true;
 }();
 
@@ -48,6 +93,27 @@ T* FindAs(const TComponent* root, const String& name) {
   if (component == nullptr)
     throw EComponentError("The main window's description holds no " + name + " of the expected class");
   return component;
+}
+
+// The bar styles in the order of the radio groups' items.
+constexpr TProgBarBorderStyle kGroupStyles[] = {sbsNone, sbsLowered, sbsRaised, sbsSingle};
+
+// The first bar takes the styles that the groups choose (a group without a choice
+// leaves its style), and the others follow the first.
+template <class TBar>
+void StyleBars(const std::array<TBar*, 8>& bars, const TRadioGroup* borderGroup, const TRadioGroup* barGroup) {
+  TBar* first = bars.front();
+  if (borderGroup->ItemIndex() >= 0) first->SetBorderStyle(kGroupStyles[borderGroup->ItemIndex()]);
+  if (barGroup->ItemIndex() >= 0) first->SetBarStyle(kGroupStyles[barGroup->ItemIndex()]);
+  for (TBar* bar : bars) {
+    bar->SetBorderStyle(first->BorderStyle());
+    bar->SetBarStyle(first->BarStyle());
+  }
+}
+
+template <class TBar>
+void MoveBars(const std::array<TBar*, 8>& bars, int position) {
+  for (TBar* bar : bars) bar->SetPosition(position);
 }
 
 }  // namespace
@@ -94,6 +160,20 @@ void TA_Form::BindComponents() {
   CD = FindAs<TColorDialog>(this, "CD");
   KVCursors1 = FindAs<TKVCursors>(this, "KVCursors1");
   Panel2 = FindAs<TPanel>(this, "Panel2");
+  for (int i = 0; i < 8; ++i) {
+    ProgBars[std::size_t(i)] = FindAs<TProgBar>(this, "ProgBar" + std::to_string(i + 1));
+    ProgBarsTrans[std::size_t(i)] = FindAs<TProgBarTrans>(this, "ProgBar" + std::to_string(i + 9));
+  }
+  TrackBar1 = FindAs<TTrackBar>(this, "TrackBar1");
+  TrackBar2 = FindAs<TTrackBar>(this, "TrackBar2");
+  RadioGroup1 = FindAs<TRadioGroup>(this, "RadioGroup1");
+  RadioGroup2 = FindAs<TRadioGroup>(this, "RadioGroup2");
+  RadioGroup3 = FindAs<TRadioGroup>(this, "RadioGroup3");
+  RadioGroup4 = FindAs<TRadioGroup>(this, "RadioGroup4");
+  for (int i = 1; i <= 9; ++i) {
+    KVTrackBars[i - 1] = FindAs<TKVTrackBar>(this, "KVTrackBar" + std::to_string(i));
+    TrackBarLabels[i - 1] = FindAs<TLabel>(this, "L" + std::to_string(i));
+  }
 }
 
 std::vector<TA_Form::TPage> TA_Form::Pages() const {
@@ -106,6 +186,10 @@ std::vector<TA_Form::TPage> TA_Form::Pages() const {
 }
 
 void TA_Form::FormCreate(TObject*) {
+  SelectPickers();
+  // The progress bars start as their pages' radio groups say.
+  RadioGroup1und2Click(nullptr);
+  RadioGroup3und4Click(nullptr);
   for (const char* name : kTexturedPanels)
     if (auto* panel = dynamic_cast<TPanel3D*>(FindComponent(name)))
       panel->Picture()->Bitmap()->LoadFromResourceName("HG");
@@ -127,4 +211,130 @@ void TA_Form::Panel2Click(TObject*) {
   ++FCursorIndex;
   if (FCursorIndex == 6) FCursorIndex = 1;
   Panel2->SetCursor(TCursor(FCursorIndex));
+}
+
+// --- the colour page ---
+
+void TA_Form::CCBChange(TObject*) {
+  P_ColorBsp->SetColor(CCB->ItemColor());
+  CLB->SetItemColor(CCB->ItemColor());
+}
+
+void TA_Form::CLBClick(TObject*) {
+  P_ColorBsp->SetColor(CLB->ItemColor());
+  CCB->SetItemColor(CLB->ItemColor());  // a colour outside the sixteen runs CCBChange
+}
+
+// The sample panel follows through CCBChange, so only for a colour outside the sixteen.
+void TA_Form::Button1Click(TObject*) {
+  if (!CD->Execute()) return;
+  CCB->SetItemColor(CD->Color());
+  CLB->SetItemColor(CD->Color());
+}
+
+// --- the font page ---
+
+std::array<TFontComboBox*, 5> TA_Form::FontComboBoxes() const { return {CFB1, CFB2, CFB3, CFB4, CFB5}; }
+
+void TA_Form::FLBClick(TObject*) {
+  for (TFontComboBox* box : FontComboBoxes()) box->SetFontName(FLB->FontName());
+  P_FontBsp->Font()->SetName(FLB->FontName());
+}
+
+// The list box takes the source's choice (a name it does not list changes nothing),
+// then the other combo boxes and the sample follow the list box.
+void TA_Form::FontComboChanged(TFontComboBox* Source) {
+  FLB->SetFontName(Source->FontName());
+  for (TFontComboBox* box : FontComboBoxes())
+    if (box != Source) box->SetFontName(FLB->FontName());
+  P_FontBsp->Font()->SetName(FLB->FontName());
+}
+
+void TA_Form::CFB1Change(TObject*) { FontComboChanged(CFB1); }
+void TA_Form::CFB2Change(TObject*) { FontComboChanged(CFB2); }
+void TA_Form::CFB3Change(TObject*) { FontComboChanged(CFB3); }
+void TA_Form::CFB4Change(TObject*) { FontComboChanged(CFB4); }
+void TA_Form::CFB5Change(TObject*) { FontComboChanged(CFB5); }
+
+// --- the edit page ---
+
+// The alignment radio buttons act on an edit only: they are enabled while an edit has
+// the focus (a check box disables them) and show its alignment.
+void TA_Form::FormatEdit1Enter(TObject* Sender) {
+  auto* edit = dynamic_cast<TCustomEdit*>(Sender);
+  for (TRadioButton* button : {RBL, RBC, RBR}) button->SetEnabled(edit != nullptr);
+  if (edit == nullptr) return;
+  FEditTag = edit->Tag();
+  TAlignment alignment = taLeftJustify;
+  if (auto* e = dynamic_cast<TFormatEdit*>(edit)) alignment = e->Alignment();
+  else if (auto* e = dynamic_cast<TIntEdit*>(edit)) alignment = e->Alignment();
+  else if (auto* e = dynamic_cast<TFloatEdit*>(edit)) alignment = e->Alignment();
+  else return;
+  RBL->SetChecked(alignment == taLeftJustify);
+  RBC->SetChecked(alignment == taCenter);
+  RBR->SetChecked(alignment == taRightJustify);
+}
+
+// The edit the user came from (FEditTag) takes the alignment and the focus back, with
+// the caret at the end of its text.
+void TA_Form::AlignEdit(TAlignment Alignment) {
+  TCustomEdit* edit = nullptr;
+  switch (FEditTag) {
+    case 1: FormatEdit1->SetAlignment(Alignment); edit = FormatEdit1; break;
+    case 2: IntEdit1->SetAlignment(Alignment); edit = IntEdit1; break;
+    case 3: FloatEdit1->SetAlignment(Alignment); edit = FloatEdit1; break;
+    default: return;
+  }
+  edit->SetFocus();
+  edit->SetSelStart(int(Utf8ToCodePoints(edit->Text()).size()));
+}
+
+void TA_Form::RBLClick(TObject*) { AlignEdit(taLeftJustify); }
+void TA_Form::RBCClick(TObject*) { AlignEdit(taCenter); }
+void TA_Form::RBRClick(TObject*) { AlignEdit(taRightJustify); }
+
+void TA_Form::CheckBox1Click(TObject*) {
+  const bool on = CheckBox1->Checked();
+  FormatEdit1->SetEnterActive(on);
+  IntEdit1->SetEnterActive(on);
+  FloatEdit1->SetEnterActive(on);
+}
+
+void TA_Form::CheckBox2Click(TObject*) { IntEdit1->SetShowEmpty(CheckBox2->Checked()); }
+
+void TA_Form::CheckBox3Click(TObject*) {
+  IntEdit1->SetBeep(CheckBox3->Checked());
+  FloatEdit1->SetBeep(CheckBox3->Checked());
+}
+
+// The up-down stays within 0..10 itself; the new value it reports goes to Digits as
+// it is (11 above the range), except -1, which stands for its position.
+void TA_Form::UpDown1ChangingEx(TObject*, bool&, std::int16_t NewValue, TUpDownDirection) {
+  FloatEdit1->SetDigits(NewValue == -1 ? UpDown1->Position() : Byte(NewValue & 0xFF));
+}
+
+// --- start-up selections of the colour and font pages ---
+
+void TA_Form::SelectPickers() {
+  CCB->SetItemIndex(0);
+  CLB->SetItemIndex(0);
+  P_ColorBsp->SetColor(CCB->ItemColor());
+  FLB->SetItemIndex(0);
+  FLB->Perform(CN_COMMAND, MAKEWPARAM(0, LBN_SELCHANGE), 0);  // as if the user had chosen it
+  P_FontBsp->Font()->SetName(FLB->FontName());
+}
+
+// --- the track bar and progress bar pages ---
+
+void TA_Form::TrackBar1Change(TObject*) { MoveBars(ProgBars, TrackBar1->Position()); }
+void TA_Form::TrackBar2Change(TObject*) { MoveBars(ProgBarsTrans, TrackBar2->Position()); }
+void TA_Form::RadioGroup1und2Click(TObject*) { StyleBars(ProgBars, RadioGroup1, RadioGroup2); }
+void TA_Form::RadioGroup3und4Click(TObject*) { StyleBars(ProgBarsTrans, RadioGroup3, RadioGroup4); }
+
+void TA_Form::KVTrackBar1Change(TObject*, const int) {
+  for (int i = 0; i < 5; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}
+
+void TA_Form::KVTrackBar6Change(TObject*, const int) {
+  for (int i = 5; i < 9; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
 }

@@ -422,6 +422,42 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 3
     Visible = False
+    object CLB: TColorListBox
+      Left = 16
+      Top = 20
+      Width = 130
+      Height = 221
+      ItemHeight = 16
+      TabOrder = 0
+      OnClick = CLBClick
+    end
+    object CCB: TColorComboBox
+      Left = 160
+      Top = 20
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 1
+      OnChange = CCBChange
+    end
+    object Button1: TButton
+      Left = 304
+      Top = 20
+      Width = 65
+      Height = 22
+      Caption = '&Color'
+      TabOrder = 2
+      OnClick = Button1Click
+    end
+    object P_ColorBsp: TPanel
+      Left = 16
+      Top = 252
+      Width = 400
+      Height = 88
+      Anchors = [akLeft, akRight, akBottom]
+      BevelInner = bvLowered
+      TabOrder = 3
+    end
   end
   object P_FontBox: TPanel
     Left = 0
@@ -430,8 +466,99 @@ object A_Form: TA_Form
     Height = 350
     Align = alClient
     BevelOuter = bvNone
+    Font.Name = 'MS Sans Serif'
     TabOrder = 4
     Visible = False
+    object FLB: TFontListBox
+      Left = 8
+      Top = 8
+      Width = 225
+      Height = 257
+      Font.Height = -29
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 58
+      ParentFont = False
+      TabOrder = 0
+      OnClick = FLBClick
+    end
+    object CFB1: TFontComboBox
+      Left = 250
+      Top = 8
+      Width = 174
+      Height = 28
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 1
+      OnChange = CFB1Change
+    end
+    object CFB2: TFontComboBox
+      Left = 250
+      Top = 40
+      Width = 174
+      Height = 28
+      Style = csDropDownList
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 2
+      OnChange = CFB2Change
+    end
+    object CFB3: TFontComboBox
+      Left = 250
+      Top = 72
+      Width = 174
+      Height = 26
+      Style = csOwnerDrawFixed
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 3
+      OnChange = CFB3Change
+    end
+    object CFB4: TFontComboBox
+      Left = 250
+      Top = 102
+      Width = 174
+      Height = 26
+      Style = csOwnerDrawVariable
+      Font.Height = -16
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 20
+      ParentFont = False
+      TabOrder = 4
+      OnChange = CFB4Change
+    end
+    object CFB5: TFontComboBox
+      Left = 250
+      Top = 132
+      Width = 174
+      Height = 134
+      Style = csSimple
+      Font.Color = clBlack
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      ItemHeight = 13
+      ParentFont = False
+      TabOrder = 5
+      OnChange = CFB5Change
+    end
+    object P_FontBsp: TPanel
+      Left = 8
+      Top = 270
+      Width = 417
+      Height = 76
+      Anchors = [akLeft, akRight, akBottom]
+      BevelInner = bvLowered
+      Caption = 'Test'
+      Font.Height = -32
+      Font.Name = 'MS Sans Serif'
+      ParentFont = False
+      TabOrder = 6
+    end
   end
   object P_Edit: TPanel
     Left = 0
@@ -442,6 +569,131 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 5
     Visible = False
+    object Label1: TLabel
+      Left = 8
+      Top = 19
+      Caption = 'TFormatEdit'
+    end
+    object Label4: TLabel
+      Left = 8
+      Top = 50
+      Caption = 'TIntEdit'
+    end
+    object Label5: TLabel
+      Left = 8
+      Top = 82
+      Caption = 'TFloatEdit'
+    end
+    object Label7: TLabel
+      Left = 328
+      Top = 82
+      Caption = 'Digits:'
+    end
+    object Label6: TLabel
+      Left = 8
+      Top = 223
+      Caption = 'Textausrichtung des aktuell fokusierten Editfeldes:'
+    end
+    object FormatEdit1: TFormatEdit
+      Tag = 1
+      Left = 72
+      Top = 16
+      Width = 250
+      Height = 21
+      TabOrder = 0
+      Text = 'FormatEdit1'
+      OnEnter = FormatEdit1Enter
+    end
+    object IntEdit1: TIntEdit
+      Tag = 2
+      Left = 72
+      Top = 47
+      Width = 250
+      Height = 21
+      ShowEmpty = False
+      TabOrder = 1
+      OnEnter = FormatEdit1Enter
+    end
+    object FloatEdit1: TFloatEdit
+      Tag = 3
+      Left = 72
+      Top = 79
+      Width = 250
+      Height = 21
+      Beep = True
+      TabOrder = 2
+      OnEnter = FormatEdit1Enter
+    end
+    object UpDown1: TUpDown
+      Left = 360
+      Top = 79
+      Width = 17
+      Height = 21
+      Max = 10
+      Position = 2
+      TabOrder = 3
+      OnChangingEx = UpDown1ChangingEx
+    end
+    object CheckBox1: TCheckBox
+      Left = 8
+      Top = 143
+      Width = 200
+      Height = 17
+      Caption = 'Enter Active'
+      TabOrder = 4
+      OnClick = CheckBox1Click
+      OnEnter = FormatEdit1Enter
+    end
+    object CheckBox2: TCheckBox
+      Left = 8
+      Top = 163
+      Width = 200
+      Height = 17
+      Caption = 'Show Empty (nur TIntEdit)'
+      TabOrder = 5
+      OnClick = CheckBox2Click
+      OnEnter = FormatEdit1Enter
+    end
+    object CheckBox3: TCheckBox
+      Left = 8
+      Top = 183
+      Width = 200
+      Height = 17
+      Caption = 'Beep (nur TIntEdit und TFloatEdit)'
+      TabOrder = 6
+      OnClick = CheckBox3Click
+      OnEnter = FormatEdit1Enter
+    end
+    object RBL: TRadioButton
+      Tag = 100
+      Left = 256
+      Top = 220
+      Width = 30
+      Height = 17
+      Caption = 'L'
+      TabOrder = 7
+      OnClick = RBLClick
+    end
+    object RBC: TRadioButton
+      Tag = 100
+      Left = 295
+      Top = 220
+      Width = 30
+      Height = 17
+      Caption = 'C'
+      TabOrder = 8
+      OnClick = RBCClick
+    end
+    object RBR: TRadioButton
+      Tag = 100
+      Left = 336
+      Top = 220
+      Width = 30
+      Height = 17
+      Caption = 'R'
+      TabOrder = 9
+      OnClick = RBRClick
+    end
   end
   object P_Label3D: TPanel
     Left = 0
@@ -1617,10 +1869,16 @@ object A_Form: TA_Form
         Color = clInfoBk
         TabOrder = 0
       end
-      object Panel5: TPanel
+      object Splitter1: TSplitter
         Left = 104
         Top = 0
-        Width = 277
+        Height = 168
+        ResizeStyle = rsUpdate
+      end
+      object Panel5: TPanel
+        Left = 107
+        Top = 0
+        Width = 274
         Height = 168
         Align = alClient
         BevelOuter = bvNone
@@ -1628,18 +1886,27 @@ object A_Form: TA_Form
         object Panel6: TPanel
           Left = 0
           Top = 0
-          Width = 277
+          Width = 274
           Height = 80
           Align = alTop
           Caption = 'Panel6'
           Color = clInfoBk
           TabOrder = 0
         end
-        object Panel7: TPanel
+        object Splitter2: TSplitter
           Left = 0
           Top = 80
-          Width = 277
-          Height = 88
+          Width = 274
+          Height = 3
+          Cursor = crVSplit
+          Align = alTop
+          ResizeStyle = rsUpdate
+        end
+        object Panel7: TPanel
+          Left = 0
+          Top = 83
+          Width = 274
+          Height = 85
           Align = alClient
           Caption = 'Panel7'
           Color = clInfoBk
@@ -1904,6 +2171,457 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 11
     Visible = False
+    object PC_KVTrackBar: TPageControl
+      Left = 0
+      Top = 0
+      Width = 432
+      Height = 350
+      ActivePage = TS_KVTrackBar_H
+      Align = alClient
+      TabOrder = 0
+      object TS_KVTrackBar_V: TTabSheet
+        Caption = 'Vertikal'
+        object Panel3D3: TPanel3D
+          Align = alClient
+          BevelOuter = bvNone
+          TabOrder = 0
+          Picture.Resource = 'HG'
+          PictureDock = True
+          PictureFullRepaint = False
+          Text.Strings = (
+            '')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          object LegendImage1: TImage
+            Left = 32
+            Top = 57
+            AutoSize = True
+            Picture.Resource = 'KVTB1_LEGEND'
+            Transparent = True
+          end
+          object LegendImage2: TImage
+            Left = 106
+            Top = 72
+            AutoSize = True
+            Picture.Resource = 'KVTB2_LEGEND'
+            Transparent = True
+          end
+          object LegendImage3: TImage
+            Left = 139
+            Top = 61
+            AutoSize = True
+            Picture.Resource = 'KVTB3_LEGEND'
+            Transparent = True
+          end
+          object LegendImage4: TImage
+            Left = 194
+            Top = 13
+            AutoSize = True
+            Picture.Resource = 'KVTB4_LEGEND'
+            Transparent = True
+          end
+          object LegendImage5: TImage
+            Left = 239
+            Top = 61
+            AutoSize = True
+            Picture.Resource = 'KVTB5_LEGEND'
+            Transparent = True
+          end
+          object KVTrackBar1: TKVTrackBar
+            Left = 22
+            Top = 97
+            Width = 50
+            Height = 200
+            Tag = 101
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Orientation = trVertikal
+            Position = 5
+            TabOrder = 0
+            TextStyle = tsShadow
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsShadow
+            TickOffset = 5
+            TrackLine.Resource = 'KVTB1_LINE'
+            TrackThumb.Resource = 'KVTB1_THUMB'
+            TrackOffset = 10
+            Transparent = False
+            OnChange = KVTrackBar1Change
+          end
+          object KVTrackBar2: TKVTrackBar
+            Left = 101
+            Top = 97
+            Width = 30
+            Height = 200
+            Tag = 102
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Font.Height = -11
+            Font.Name = 'Tahoma'
+            ParentFont = False
+            Orientation = trVertikal
+            Position = 8
+            TabOrder = 1
+            TextStyle = tsNormal
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TickHeight = 3
+            TickOffset = 2
+            TrackLine.Resource = 'KVTB2_LINE'
+            TrackThumb.Resource = 'KVTB2_THUMB'
+            TrackOffset = 10
+            Transparent = True
+            OnChange = KVTrackBar1Change
+          end
+          object KVTrackBar3: TKVTrackBar
+            Left = 144
+            Top = 97
+            Width = 30
+            Height = 200
+            Tag = 103
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Orientation = trVertikal
+            Position = 3
+            TabOrder = 2
+            TextStyle = tsNone
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TrackLine.Resource = 'KVTB3_LINE'
+            TrackThumb.Resource = 'KVTB3_THUMB'
+            TrackOffset = 10
+            Transparent = True
+            OnChange = KVTrackBar1Change
+          end
+          object KVTrackBar4: TKVTrackBar
+            Left = 189
+            Top = 97
+            Width = 40
+            Height = 200
+            Tag = 104
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Orientation = trVertikal
+            Position = 0
+            TabOrder = 3
+            TextStyle = tsNormal
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TrackLineStart.Resource = 'KVTB4_LINESTART'
+            TrackLineEnde.Resource = 'KVTB4_LINEEND'
+            TrackLine.Resource = 'KVTB4_LINE'
+            TrackThumb.Resource = 'KVTB4_THUMB'
+            TrackOffset = 10
+            Transparent = True
+            OnChange = KVTrackBar1Change
+          end
+          object KVTrackBar5: TKVTrackBar
+            Left = 237
+            Top = 97
+            Width = 45
+            Height = 200
+            Tag = 105
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Font.Height = -11
+            Font.Name = 'Comic Sans MS'
+            ParentFont = False
+            Orientation = trVertikal
+            Position = 0
+            TabOrder = 4
+            TextStyle = tsNormal
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNone
+            TickWidth = 4
+            TickOffset = 4
+            TrackLine.Resource = 'KVTB5_LINE'
+            TrackThumb.Resource = 'KVTB5_THUMB'
+            TrackOffset = 10
+            Transparent = False
+            OnChange = KVTrackBar1Change
+          end
+          object L1: TLabel
+            Left = 22
+            Top = 298
+            Width = 50
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '5'
+            Color = 14548991
+            Font.Color = clWindowText
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L2: TLabel
+            Left = 101
+            Top = 298
+            Width = 30
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '8'
+            Color = 14548991
+            Font.Color = clWindowText
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L3: TLabel
+            Left = 144
+            Top = 298
+            Width = 30
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '3'
+            Color = 14548991
+            Font.Color = clWindowText
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L4: TLabel
+            Left = 189
+            Top = 298
+            Width = 40
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '0'
+            Color = 14548991
+            Font.Color = clWindowText
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L5: TLabel
+            Left = 237
+            Top = 298
+            Width = 44
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '0'
+            Color = 14548991
+            Font.Color = clWindowText
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+        end
+      end
+      object TS_KVTrackBar_H: TTabSheet
+        Caption = 'Horizontal'
+        object P_KVTrackBar_P: TPanel3D
+          Align = alClient
+          BevelOuter = bvNone
+          TabOrder = 0
+          PictureDock = True
+          Text.Strings = (
+            '')
+          TextOutlineColor = clWhite
+          TextOutlineMode = pmCopy
+          TextOutlineStyle = psSolid
+          TextOutlineWidth = 0
+          object KVTrackBar6: TKVTrackBar
+            Left = 58
+            Top = 19
+            Width = 300
+            Height = 45
+            Tag = 106
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Position = 0
+            TabOrder = 0
+            TextStyle = tsShadow
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TrackLine.Resource = 'KVTB6_LINE'
+            TrackThumb.Resource = 'KVTB6_THUMB'
+            TrackOffset = 10
+            Transparent = False
+            OnChange = KVTrackBar6Change
+          end
+          object KVTrackBar7: TKVTrackBar
+            Left = 58
+            Top = 73
+            Width = 300
+            Height = 45
+            Tag = 107
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Font.Color = clWhite
+            Font.Height = -11
+            Font.Name = 'MS Sans Serif'
+            ParentFont = False
+            Position = 0
+            TabOrder = 1
+            TextStyle = tsShadow
+            TickColor = 11823179
+            TickColorShadow = 14465451
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TrackLineStart.Resource = 'KVTB7_LINESTART'
+            TrackLineEnde.Resource = 'KVTB7_LINEEND'
+            TrackLine.Resource = 'KVTB7_LINE'
+            TrackThumb.Resource = 'KVTB7_THUMB'
+            TrackOffset = 10
+            Transparent = True
+            OnChange = KVTrackBar6Change
+          end
+          object KVTrackBar8: TKVTrackBar
+            Left = 58
+            Top = 120
+            Width = 300
+            Height = 45
+            Tag = 108
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Position = 0
+            TabOrder = 2
+            TextStyle = tsNormal
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TrackLine.Resource = 'KVTB8_LINE'
+            TrackThumb.Resource = 'KVTB8_THUMB'
+            TrackOffset = 10
+            Transparent = True
+            OnChange = KVTrackBar6Change
+          end
+          object KVTrackBar9: TKVTrackBar
+            Left = 58
+            Top = 170
+            Width = 300
+            Height = 45
+            Tag = 109
+            AktiverText = clBlack
+            AktiverTextShadow = clWhite
+            DisabledColor = clBlack
+            Position = 0
+            TabOrder = 3
+            TextStyle = tsNormal
+            TickColor = clBlack
+            TickColorShadow = clWhite
+            TickMarks = tmTopLeft
+            TickStep = 1
+            TickStyle = tsNormal
+            TrackLine.Resource = 'KVTB9_LINE'
+            TrackThumb.Resource = 'KVTB9_THUMB'
+            TrackOffset = 10
+            Transparent = True
+            OnChange = KVTrackBar6Change
+          end
+          object L6: TLabel
+            Left = 23
+            Top = 35
+            Width = 30
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '0'
+            Color = 14548991
+            Font.Color = clBlack
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L7: TLabel
+            Left = 23
+            Top = 88
+            Width = 30
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '0'
+            Color = 14548991
+            Font.Color = clBlack
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L8: TLabel
+            Left = 23
+            Top = 130
+            Width = 30
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '0'
+            Color = 14548991
+            Font.Color = clBlack
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+          object L9: TLabel
+            Left = 23
+            Top = 189
+            Width = 30
+            Height = 22
+            Alignment = taRightJustify
+            AutoSize = False
+            Caption = '0'
+            Color = 14548991
+            Font.Color = clBlack
+            Font.Height = -16
+            Font.Name = 'Arial'
+            Font.Style = [fsBold]
+            ParentColor = False
+            ParentFont = False
+          end
+        end
+      end
+    end
   end
   object P_Panel3D: TPanel
     Left = 0
@@ -2420,6 +3138,151 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 14
     Visible = False
+    object P_ProgBar_P: TPanel3D
+      Left = 0
+      Top = 0
+      Width = 432
+      Height = 209
+      Align = alTop
+      BevelOuter = bvNone
+      TabOrder = 0
+      PictureDock = True
+      Text.Strings = (
+        '')
+      TextOutlineColor = clWhite
+      TextOutlineMode = pmCopy
+      TextOutlineStyle = psSolid
+      TextOutlineWidth = 0
+      object ProgBar1: TProgBar
+        Left = 5
+        Top = 7
+        Width = 200
+        Height = 13
+        BarColor = clActiveCaption
+        Position = 50
+      end
+      object ProgBar2: TProgBar
+        Left = 5
+        Top = 26
+        Width = 200
+        Height = 30
+        BarColor = clMoneyGreen
+        Color = clRed
+        Position = 50
+      end
+      object ProgBar3: TProgBar
+        Left = 5
+        Top = 75
+        Width = 200
+        Height = 13
+        BarColor = clActiveCaption
+        Position = 50
+        Smooth = True
+      end
+      object ProgBar4: TProgBar
+        Left = 5
+        Top = 95
+        Width = 200
+        Height = 30
+        BarColor = clMoneyGreen
+        Color = clRed
+        Position = 50
+        Smooth = True
+      end
+      object ProgBar5: TProgBar
+        Left = 292
+        Top = 3
+        Width = 13
+        Height = 200
+        BarColor = clActiveCaption
+        Orientation = pbVertikal
+        Position = 50
+      end
+      object ProgBar6: TProgBar
+        Left = 312
+        Top = 3
+        Width = 30
+        Height = 200
+        BarColor = clMoneyGreen
+        Color = clRed
+        Orientation = pbVertikal
+        Position = 50
+      end
+      object ProgBar7: TProgBar
+        Left = 362
+        Top = 3
+        Width = 13
+        Height = 200
+        BarColor = clActiveCaption
+        Orientation = pbVertikal
+        Position = 50
+        Smooth = True
+      end
+      object ProgBar8: TProgBar
+        Left = 381
+        Top = 3
+        Width = 30
+        Height = 200
+        BarColor = clMoneyGreen
+        Color = clRed
+        Orientation = pbVertikal
+        Position = 50
+        Smooth = True
+      end
+    end
+    object TrackBar1: TTrackBar
+      Left = 0
+      Top = 310
+      Width = 432
+      Height = 40
+      Align = alBottom
+      Frequency = 2
+      Max = 100
+      Position = 50
+      TabOrder = 1
+      ThumbLength = 28
+      OnChange = TrackBar1Change
+    end
+    object RadioGroup1: TRadioGroup
+      Left = 15
+      Top = 214
+      Width = 106
+      Height = 89
+      Caption = '  BorderStyle  '
+      ItemIndex = 1
+      Items.Strings = (
+        'sbsNone'
+        'sbsLowered'
+        'sbsRaised'
+        'sbsSingle')
+      TabOrder = 2
+      OnClick = RadioGroup1und2Click
+    end
+    object RadioGroup2: TRadioGroup
+      Left = 127
+      Top = 214
+      Width = 106
+      Height = 89
+      Caption = '  BarStyle  '
+      ItemIndex = 1
+      Items.Strings = (
+        'sbsNone'
+        'sbsLowered'
+        'sbsRaised'
+        'sbsSingle')
+      TabOrder = 3
+      OnClick = RadioGroup1und2Click
+    end
+    object Label25: TLabel
+      Left = 240
+      Top = 211
+      Caption = 'Background Color:'
+    end
+    object Label26: TLabel
+      Left = 240
+      Top = 259
+      Caption = 'Bar Color:'
+    end
   end
   object P_ProgBarTrans: TPanel
     Left = 0
@@ -2430,6 +3293,159 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 15
     Visible = False
+    object P_ProgBarTrans_P: TPanel3D
+      Left = 0
+      Top = 0
+      Width = 432
+      Height = 209
+      Align = alTop
+      BevelOuter = bvNone
+      TabOrder = 0
+      PictureDock = True
+      Text.Strings = (
+        '')
+      TextOutlineColor = clWhite
+      TextOutlineMode = pmCopy
+      TextOutlineStyle = psSolid
+      TextOutlineWidth = 0
+      object ProgBar9: TProgBarTrans
+        Left = 5
+        Top = 7
+        Width = 200
+        Height = 13
+        BarColor = clActiveCaption
+        mitOffset = False
+        Position = 50
+      end
+      object ProgBar10: TProgBarTrans
+        Left = 5
+        Top = 26
+        Width = 200
+        Height = 30
+        BarColor = clMoneyGreen
+        Color = clRed
+        mitOffset = False
+        Position = 50
+      end
+      object ProgBar11: TProgBarTrans
+        Left = 5
+        Top = 75
+        Width = 200
+        Height = 13
+        BarColor = clActiveCaption
+        mitOffset = False
+        Position = 50
+        Smooth = True
+      end
+      object ProgBar12: TProgBarTrans
+        Left = 5
+        Top = 95
+        Width = 200
+        Height = 30
+        BarColor = clMoneyGreen
+        Color = clRed
+        mitOffset = False
+        Position = 50
+        Smooth = True
+      end
+      object ProgBar13: TProgBarTrans
+        Left = 292
+        Top = 3
+        Width = 13
+        Height = 200
+        BarColor = clActiveCaption
+        mitOffset = False
+        Orientation = pbVertikal
+        Position = 50
+      end
+      object ProgBar14: TProgBarTrans
+        Left = 312
+        Top = 3
+        Width = 30
+        Height = 200
+        BarColor = clMoneyGreen
+        Color = clRed
+        mitOffset = False
+        Orientation = pbVertikal
+        Position = 50
+      end
+      object ProgBar15: TProgBarTrans
+        Left = 362
+        Top = 3
+        Width = 13
+        Height = 200
+        BarColor = clActiveCaption
+        mitOffset = False
+        Orientation = pbVertikal
+        Position = 50
+        Smooth = True
+      end
+      object ProgBar16: TProgBarTrans
+        Left = 381
+        Top = 3
+        Width = 30
+        Height = 200
+        BarColor = clMoneyGreen
+        Color = clRed
+        mitOffset = False
+        Orientation = pbVertikal
+        Position = 50
+        Smooth = True
+      end
+    end
+    object TrackBar2: TTrackBar
+      Left = 0
+      Top = 310
+      Width = 432
+      Height = 40
+      Align = alBottom
+      Frequency = 2
+      Max = 100
+      Position = 50
+      TabOrder = 1
+      ThumbLength = 28
+      OnChange = TrackBar2Change
+    end
+    object RadioGroup3: TRadioGroup
+      Left = 15
+      Top = 214
+      Width = 106
+      Height = 89
+      Caption = '  BorderStyle  '
+      ItemIndex = 1
+      Items.Strings = (
+        'sbsNone'
+        'sbsLowered'
+        'sbsRaised'
+        'sbsSingle')
+      TabOrder = 2
+      OnClick = RadioGroup3und4Click
+    end
+    object RadioGroup4: TRadioGroup
+      Left = 127
+      Top = 214
+      Width = 106
+      Height = 89
+      Caption = '  BarStyle  '
+      ItemIndex = 1
+      Items.Strings = (
+        'sbsNone'
+        'sbsLowered'
+        'sbsRaised'
+        'sbsSingle')
+      TabOrder = 3
+      OnClick = RadioGroup3und4Click
+    end
+    object Label27: TLabel
+      Left = 240
+      Top = 211
+      Caption = 'Background Color:'
+    end
+    object Label28: TLabel
+      Left = 240
+      Top = 259
+      Caption = 'Bar Color:'
+    end
   end
   object SB: TStatusBar
     Left = 0

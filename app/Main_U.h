@@ -4,15 +4,27 @@
 // program); FormCreate and TB_Action are its handlers.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "components/ColorBox/ColorBox.h"
+#include "components/FontBox/FontBox.h"
 #include "components/KVCursors/KVCursors.h"
+#include "components/KVEdit/KVEdit.h"
+#include "components/KVTrackbar/KVTrackbar.h"
 #include "components/Panel3D/Panel3D.h"
+#include "components/ProgBar/ProgBar.h"
 #include "host/controls/Forms.h"
 #include "host/widgets/ComCtrls.h"
 #include "host/widgets/Dialogs.h"
+#include "host/widgets/CheckButtons.h"
 #include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
+#include "host/widgets/RadioGroup.h"
+#include "host/widgets/StdCtrls.h"
+#include "host/widgets/TrackBar.h"
+#include "host/widgets/UpDown.h"
 
 // The page titles, indexed by tag from PageTitleFirst (1001) to PageTitleLast (1015).
 // Each entry is comma text; entries holding a comma are enclosed in double quotes so
@@ -52,6 +64,43 @@ class TA_Form : public TForm {
   TKVCursors* KVCursors1 = nullptr;
   // The cursor page.
   TPanel* Panel2 = nullptr;
+  // The two progress bar pages: eight bars each, the track bar that moves them and the
+  // radio groups that style them.
+  std::array<TProgBar*, 8> ProgBars = {};         // ProgBar1 .. ProgBar8
+  std::array<TProgBarTrans*, 8> ProgBarsTrans = {};  // ProgBar9 .. ProgBar16
+  TTrackBar* TrackBar1 = nullptr;
+  TTrackBar* TrackBar2 = nullptr;
+  TRadioGroup* RadioGroup1 = nullptr;
+  TRadioGroup* RadioGroup2 = nullptr;
+  TRadioGroup* RadioGroup3 = nullptr;
+  TRadioGroup* RadioGroup4 = nullptr;
+  // The track bar page: KVTrackBar1 .. KVTrackBar9 and their value labels L1 .. L9.
+  TKVTrackBar* KVTrackBars[9] = {};
+  TLabel* TrackBarLabels[9] = {};
+
+  // The colour, font and edit pages. The reader fills these as it makes each
+  // component, so handlers that run while the window is read find them.
+  TColorListBox* CLB = nullptr;
+  TColorComboBox* CCB = nullptr;
+  TButton* Button1 = nullptr;
+  TPanel* P_ColorBsp = nullptr;
+  TFontListBox* FLB = nullptr;
+  TFontComboBox* CFB1 = nullptr;
+  TFontComboBox* CFB2 = nullptr;
+  TFontComboBox* CFB3 = nullptr;
+  TFontComboBox* CFB4 = nullptr;
+  TFontComboBox* CFB5 = nullptr;
+  TPanel* P_FontBsp = nullptr;
+  TFormatEdit* FormatEdit1 = nullptr;
+  TIntEdit* IntEdit1 = nullptr;
+  TFloatEdit* FloatEdit1 = nullptr;
+  TUpDown* UpDown1 = nullptr;
+  TCheckBox* CheckBox1 = nullptr;
+  TCheckBox* CheckBox2 = nullptr;
+  TCheckBox* CheckBox3 = nullptr;
+  TRadioButton* RBL = nullptr;
+  TRadioButton* RBC = nullptr;
+  TRadioButton* RBR = nullptr;
 
   // ToolButton1 .. ToolButton20 by their number.
   TToolButton* ToolButton(int number) const { return ToolButtons[number - 1]; }
@@ -69,9 +118,46 @@ class TA_Form : public TForm {
   void TB_Action(TObject* Sender);
   // Shows the next custom cursor on Panel2: 1, 2, 3, 4, 5, then 1 again.
   void Panel2Click(TObject* Sender);
+  // The colour page: the two boxes follow each other, the sample panel follows them
+  // for a colour outside the sixteen; the colour dialog chooses for both.
+  void CCBChange(TObject* Sender);
+  void CLBClick(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  // The font page: the list box and the five combo boxes follow each other's choice,
+  // and the sample panel shows it.
+  void FLBClick(TObject* Sender);
+  void CFB1Change(TObject* Sender);
+  void CFB2Change(TObject* Sender);
+  void CFB3Change(TObject* Sender);
+  void CFB4Change(TObject* Sender);
+  void CFB5Change(TObject* Sender);
+  // The edit page.
+  void FormatEdit1Enter(TObject* Sender);
+  void RBLClick(TObject* Sender);
+  void RBCClick(TObject* Sender);
+  void RBRClick(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void CheckBox2Click(TObject* Sender);
+  void CheckBox3Click(TObject* Sender);
+  void UpDown1ChangingEx(TObject* Sender, bool& AllowChange, std::int16_t NewValue, TUpDownDirection Direction);
+  // The progress bar pages: all eight bars of a page take the track bar's position, and
+  // the border and bar style that the page's two groups choose.
+  void TrackBar1Change(TObject* Sender);
+  void TrackBar2Change(TObject* Sender);
+  void RadioGroup1und2Click(TObject* Sender);
+  void RadioGroup3und4Click(TObject* Sender);
+  // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
+  void KVTrackBar1Change(TObject* Sender, const int Position);
+  // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.
+  void KVTrackBar6Change(TObject* Sender, const int Position);
 
  private:
   void BindComponents();
+  // The start-up choices of the colour and font pages (the first step of FormCreate).
+  void SelectPickers();
+  std::array<TFontComboBox*, 5> FontComboBoxes() const;
+  void FontComboChanged(TFontComboBox* Source);
+  void AlignEdit(TAlignment Alignment);
 
   int FEditTag = 0;          // tag of the edit field that last had the focus
   String FLastFile;          // file last shown on the image page

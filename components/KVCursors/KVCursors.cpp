@@ -24,7 +24,9 @@ std::uint32_t PixelRgb(TColor color) {
   return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 
-const std::uint32_t* Row32(TBitmap& bitmap, int y) { return static_cast<const std::uint32_t*>(bitmap.ScanLine(y)); }
+const std::uint32_t* Row32(const TBitmap& bitmap, int y) {
+  return static_cast<const std::uint32_t*>(bitmap.ScanLine(y));
+}
 
 // The picture of a cursor being composed: colour rows and which pixels are opaque.
 class TCursorPicture {
@@ -38,20 +40,22 @@ class TCursorPicture {
     }
   }
 
-  // Puts the opaque pixels of `color` (where `opaque(x, y)` holds) at (X, Y).
-  template <class TOpaque>
-  void Stamp(TBitmap& color, int X, int Y, TOpaque opaque) {
+  // Puts the opaque pixels of `color` at (X, Y): where `mask` is black, or without a
+  // mask where the pixel is not `key` (0xRRGGBB).
+  void Stamp(const TBitmap& color, const TBitmap* mask, std::uint32_t key, int X, int Y) {
     const int left = std::max(0, -X), right = std::min(color.Width(), FColor.Width() - X);
     const int top = std::max(0, -Y), bottom = std::min(color.Height(), FColor.Height() - Y);
     for (int y = top; y < bottom; ++y) {
       const std::uint32_t* source = Row32(color, y);
+      const std::uint32_t* sourceMask = mask != nullptr ? Row32(*mask, y) : nullptr;
       auto* target = static_cast<std::uint32_t*>(FColor.ScanLine(Y + y));
-      auto* mask = static_cast<Byte*>(FMask.ScanLine(Y + y));
+      auto* targetMask = static_cast<Byte*>(FMask.ScanLine(Y + y));
       for (int x = left; x < right; ++x) {
-        if (!opaque(x, y, source[x])) continue;
+        const bool opaque = sourceMask != nullptr ? (sourceMask[x] & 0xFFFFFFu) == 0 : (source[x] & 0xFFFFFFu) != key;
+        if (!opaque) continue;
         const int tx = X + x;
         target[tx] = source[x] | 0xFF000000u;
-        mask[tx / 8] &= Byte(~(0x80u >> (tx % 8)));
+        targetMask[tx / 8] &= Byte(~(0x80u >> (tx % 8)));
       }
     }
   }
@@ -108,16 +112,13 @@ HCURSOR ComposeCursor(HCURSOR base, std::optional<TPoint> hotSpot, TBitmap* over
   const TPoint baseHot{int(info.xHotspot), int(info.yHotspot)};
   const TPoint at = hotSpot ? TPoint{hotSpot->X - baseHot.X, hotSpot->Y - baseHot.Y} : TPoint{0, 0};
   // The base's own mask says what is opaque: a fuchsia pixel of it stays.
-  TBitmap& mask = *baseMask;
-  picture.Stamp(*baseColor, at.X, at.Y,
-                [&mask](int x, int y, std::uint32_t) { return (Row32(mask, y)[x] & 0xFFFFFFu) == 0; });
+  picture.Stamp(*baseColor, baseMask.get(), 0, at.X, at.Y);
   if (overlay != nullptr && !overlay->Empty()) {
-    const std::uint32_t key = PixelRgb(overlay->TransparentColor());
     TBitmap pixels;
     pixels.Assign(overlay);
     pixels.SetPixelFormat(pf32bit);
-    picture.Stamp(pixels, size.cx - pixels.Width(), size.cy - pixels.Height(),
-                  [key](int, int, std::uint32_t p) { return (p & 0xFFFFFFu) != key; });
+    picture.Stamp(pixels, nullptr, PixelRgb(overlay->TransparentColor()), size.cx - pixels.Width(),
+                  size.cy - pixels.Height());
   }
   return picture.Create(hotSpot.value_or(baseHot));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "host/classes/CodePoints.h"
+#include "host/classes/StringUtils.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/controls/ControlsPrivate.h"
@@ -94,13 +96,23 @@ platform::TCursorShape NoImage() {
   });
 }
 
-TCursorObject* MakeStandard(const platform::TCursorShape& image, TPoint hot, TCursorKind kind) {
+// A standard cursor is shared and never destroyed; the others belong to whoever holds
+// them (the screen's table for its own cursors) and are destroyed when replaced.
+TCursorObject* MakeCursor(const platform::TCursorShape& image, TPoint hot, TCursorKind kind, bool standard) {
   platform::TCursorShape shape(image.Width(), image.Height(), hot, kind);
   for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x) shape.SetPixel(x, y, image.Pixel(x, y));
-  auto* c = new TCursorObject(std::move(shape), true);
+  auto* c = new TCursorObject(std::move(shape), standard);
   LiveCursors().push_back(c);
   return c;
+}
+
+TCursorObject* MakeStandard(const platform::TCursorShape& image, TPoint hot, TCursorKind kind) {
+  return MakeCursor(image, hot, kind, true);
+}
+
+TCursorObject* MakeOwned(const platform::TCursorShape& image, TPoint hot, TCursorKind kind) {
+  return MakeCursor(image, hot, kind, false);
 }
 
 }  // namespace
@@ -164,12 +176,13 @@ HCURSOR LoadCursor(HINSTANCE, int id) {
   return c;
 }
 
-// The host's own cursors for crDrag, crNoDrop, crHSplit, crVSplit and friends.
+// The host's own cursors for crDrag, crNoDrop, crHSplit, crVSplit and friends: new ones
+// for each screen, which owns them, so that replacing one frees it.
 HCURSOR HostCursor(TCursor index) {
   switch (index) {
     case crNone: {
       const platform::TCursorShape blank(32, 32, {});
-      return MakeStandard(blank, {0, 0}, TCursorKind::Blank);
+      return MakeOwned(blank, {0, 0}, TCursorKind::Blank);
     }
     case crDrag:
     case crMultiDrag: {
@@ -177,25 +190,46 @@ HCURSOR HostCursor(TCursor index) {
       for (int y = 20; y < 30; ++y)
         for (int x = 8; x < 18; ++x)
           image.SetPixel(x, y, (y == 20 || y == 29 || x == 8 || x == 17) ? kBlack : kWhite);
-      return MakeStandard(image, {0, 0}, index == crDrag ? TCursorKind::DragMove : TCursorKind::DragCopy);
+      return MakeOwned(image, {0, 0}, index == crDrag ? TCursorKind::DragMove : TCursorKind::DragCopy);
     }
-    case crNoDrop: return MakeStandard(NoImage(), {15, 15}, TCursorKind::Forbidden);
+    case crNoDrop: return MakeOwned(NoImage(), {15, 15}, TCursorKind::Forbidden);
     case crHSplit:
-      return MakeStandard(Outlined([](int x, int y) {
+      return MakeOwned(Outlined([](int x, int y) {
                             return ((x == 14 || x == 17) && y >= 6 && y <= 25) ||
                                    (y == 15 && (x < 14 || x > 17) && std::abs(x - 15) <= 9);
                           }),
                           {15, 15}, TCursorKind::SplitH);
     case crVSplit:
-      return MakeStandard(Outlined([](int x, int y) {
+      return MakeOwned(Outlined([](int x, int y) {
                             return ((y == 14 || y == 17) && x >= 6 && x <= 25) ||
                                    (x == 15 && (y < 14 || y > 17) && std::abs(y - 15) <= 9);
                           }),
                           {15, 15}, TCursorKind::SplitV);
-    case crSQLWait: return MakeStandard(ArrowImage(), {0, 0}, TCursorKind::Wait);
+    case crSQLWait: return MakeOwned(ArrowImage(), {0, 0}, TCursorKind::Wait);
     default: return LoadCursor(0, IDC_ARROW);
   }
 }
+
+namespace {
+
+// The pixels of a bitmap as 32-bit rows (0x00RRGGBB in the low bytes), whatever its
+// format: a 32-bit bitmap's own rows, else a converted copy.
+class TRows32 {
+ public:
+  explicit TRows32(TBitmap* bitmap) : FBitmap(bitmap) {
+    if (bitmap->PixelFormat() == pf32bit || bitmap->PixelFormat() == pfDevice) return;
+    FCopy.Assign(bitmap);
+    FCopy.SetPixelFormat(pf32bit);
+    FBitmap = &FCopy;
+  }
+  const std::uint32_t* Row(int y) const { return static_cast<const std::uint32_t*>(std::as_const(*FBitmap).ScanLine(y)); }
+
+ private:
+  TBitmap* FBitmap;
+  TBitmap FCopy;
+};
+
+}  // namespace
 
 HICON CreateIconIndirect(const TIconInfo& info) {
   TBitmap* mask = info.hbmMask;
@@ -209,19 +243,19 @@ HICON CreateIconIndirect(const TIconInfo& info) {
     h = std::min(h, color->Height());
   }
   platform::TCursorShape image(w, h, TPoint{int(info.xHotspot), int(info.yHotspot)});
-  for (int y = 0; y < h; ++y)
+  const TRows32 maskRows(mask);
+  const std::optional<TRows32> colorRows = monochromeOnly ? std::nullopt : std::optional<TRows32>(color);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* m = maskRows.Row(y);
+    // Where the mask is white the cursor is transparent; a mask-only cursor takes its
+    // colour (black or white) from the lower half.
+    const std::uint32_t* c = monochromeOnly ? maskRows.Row(y + h) : colorRows->Row(y);
     for (int x = 0; x < w; ++x) {
-      const bool transparent = (ColorToRGB(mask->PixelColor(x, y)) & 0xFFFFFF) != 0;
-      if (monochromeOnly) {
-        const bool white = (ColorToRGB(mask->PixelColor(x, y + h)) & 0xFFFFFF) != 0;
-        if (!transparent) image.SetPixel(x, y, white ? kWhite : kBlack);
-        continue;
-      }
-      if (transparent) continue;
-      const TColor c = ColorToRGB(color->PixelColor(x, y));
-      image.SetPixel(x, y, 0xFF000000u | (std::uint32_t(GetRValue(std::uint32_t(c))) << 16) |
-                              (std::uint32_t(GetGValue(std::uint32_t(c))) << 8) | GetBValue(std::uint32_t(c)));
+      if ((m[x] & 0xFFFFFFu) != 0) continue;
+      const std::uint32_t rgb = c[x] & 0xFFFFFFu;
+      image.SetPixel(x, y, monochromeOnly ? (rgb != 0 ? kWhite : kBlack) : 0xFF000000u | rgb);
     }
+  }
   auto* cursor = new TCursorObject(std::move(image), false);
   LiveCursors().push_back(cursor);
   return cursor;
@@ -241,15 +275,20 @@ bool GetIconInfo(HICON icon, TIconInfo& info) {
   if (!IsCursor(icon)) return false;
   const platform::TCursorShape& image = *icon;
   const int w = image.Width(), h = image.Height();
-  auto* color = new TBitmap(w, h, pf24bit);
+  auto* color = new TBitmap(w, h, pf32bit);
   auto* mask = new TBitmap(w, h, pf1bit);
-  for (int y = 0; y < h; ++y)
+  mask->SetColors({{0, 0, 0, 0}, {255, 255, 255, 0}});  // bit 1: white, transparent
+  for (int y = 0; y < h; ++y) {
+    auto* c = static_cast<std::uint32_t*>(color->ScanLine(y));
+    auto* m = static_cast<Byte*>(mask->ScanLine(y));
+    std::fill(m, m + mask->RowBytes(), Byte(0));
     for (int x = 0; x < w; ++x) {
       const std::uint32_t p = image.Pixel(x, y);
       const bool opaque = (p >> 24) != 0;
-      color->Canvas()->SetPixels(x, y, opaque ? RGB(Byte(p >> 16), Byte(p >> 8), Byte(p)) : clBlack);
-      mask->Canvas()->SetPixels(x, y, opaque ? clBlack : clWhite);
+      c[x] = opaque ? (p | 0xFF000000u) : 0xFF000000u;
+      if (!opaque) m[x / 8] |= Byte(0x80u >> (x % 8));
     }
+  }
   info.fIcon = false;
   info.xHotspot = DWORD(icon->Hot().X);
   info.yHotspot = DWORD(icon->Hot().Y);

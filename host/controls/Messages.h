@@ -219,6 +219,12 @@ enum : int {
   HTBORDER = 18, HTCLOSE = 20, HTHELP = 21
 };
 
+// Scroll codes of a track bar's WM_HSCROLL / WM_VSCROLL (low word of WParam).
+enum : Word {
+  TB_LINEUP = 0, TB_LINEDOWN = 1, TB_PAGEUP = 2, TB_PAGEDOWN = 3, TB_THUMBPOSITION = 4,
+  TB_THUMBTRACK = 5, TB_TOP = 6, TB_BOTTOM = 7, TB_ENDTRACK = 8
+};
+
 // WM_SIZE kinds.
 enum : WPARAM { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2, SIZE_MAXSHOW = 3, SIZE_MAXHIDE = 4 };
 

@@ -136,7 +136,7 @@ bool TWinControlPrivate::OwnWindow() const {
 }
 
 void TWinControlPrivate::Flush(const TRect& r, bool now) {
-  if (!OwnWindow() || r.IsEmpty()) return;
+  if (Window == nullptr || r.IsEmpty()) return;
   Window->Update(r, now);
 }
 

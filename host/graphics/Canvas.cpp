@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "host/graphics/CanvasPrivate.h"
 
@@ -122,8 +123,22 @@ void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_
   if (y < clip.Top || y >= clip.Bottom) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
-  std::uint32_t* row = s.Row(y);
-  for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  std::uint32_t* __restrict row = s.Row(y);
+  // One loop per mode, so that the mode is decided once a span and the loop vectorises:
+  // shape fills in the XOR and NOT modes pass through here.
+  auto each = [&](auto op) {
+    for (int x = x0; x < x1; ++x) row[x] = (op(row[x]) & kRgbMask) | kOpaque;
+  };
+  switch (mode) {
+    case pmXor: return each([pen](std::uint32_t d) { return pen ^ d; });
+    case pmNotXor: return each([pen](std::uint32_t d) { return ~(pen ^ d); });
+    case pmNot: return each([](std::uint32_t d) { return ~d; });
+    case pmMask: return each([pen](std::uint32_t d) { return pen & d; });
+    case pmMerge: return each([pen](std::uint32_t d) { return pen | d; });
+    case pmNop: return;
+    default:
+      for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  }
 }
 
 std::span<const int> DashPattern(TPenStyle style) {
@@ -192,21 +207,29 @@ void ThinLine(TDrawScope& scope, int x0, int y0, int x1, int y1, int& dashPhase)
   const int majorStep = (xMajor ? x0 < x1 : y0 < y1) ? 1 : -1;
   const int minorStep = (xMajor ? y0 < y1 : x0 < x1) ? 1 : -1;
   const bool tieSteps = minorStep < 0;
-  long long err = 2LL * minor - major;
-  int a = xMajor ? x0 : y0, b = xMajor ? y0 : x0;
-  for (int i = 0; i < steps; ++i) {
-    const int x = xMajor ? a : b, y = xMajor ? b : a;
-    if (pattern.empty() || DashOn(pattern, dashPhase + i))
-      PenPixel(s, clip, x, y, penPixel, mode);
-    else if (opaqueGaps)
-      PenPixel(s, clip, x, y, gapPixel, mode);
-    if (err > 0 || (err == 0 && tieSteps)) {
-      b += minorStep;
-      err -= 2LL * major;
+  // One loop per major axis, so that the axis is decided once a line.
+  auto walk = [&](auto xMajorAxis) {
+    constexpr bool alongX = decltype(xMajorAxis)::value;
+    long long err = 2LL * minor - major;
+    int a = alongX ? x0 : y0, b = alongX ? y0 : x0;
+    for (int i = 0; i < steps; ++i) {
+      const int x = alongX ? a : b, y = alongX ? b : a;
+      if (pattern.empty() || DashOn(pattern, dashPhase + i))
+        PenPixel(s, clip, x, y, penPixel, mode);
+      else if (opaqueGaps)
+        PenPixel(s, clip, x, y, gapPixel, mode);
+      if (err > 0 || (err == 0 && tieSteps)) {
+        b += minorStep;
+        err -= 2LL * major;
+      }
+      err += 2LL * minor;
+      a += majorStep;
     }
-    err += 2LL * minor;
-    a += majorStep;
-  }
+  };
+  if (xMajor)
+    walk(std::true_type{});
+  else
+    walk(std::false_type{});
   dashPhase += steps;
 }
 

@@ -17,8 +17,12 @@
 // last rows) and the brush between them. Figures whose corner ellipse is at most two
 // pixels wide or high are plain boxes, and a 1 x 1 box draws nothing.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -146,35 +150,69 @@ constexpr std::int64_t kLongestDashedOutline = 1 << 16;
 // the right side's top arc (a square box: from its top right corner) upwards, across the
 // top leftwards, down the left side, across the bottom and up the right side, as the
 // platform's dash patterns run.
-std::vector<TPoint> OutlineWalk(const TRoundFigure& figure) {
-  std::vector<TPoint> walk;
+struct TOutlineWalk {
+  std::vector<std::vector<TPoint>> Pieces;  // the walk, cut where it leaves the window
+  bool Whole = true;                        // nothing was cut: the walk closes on itself
+};
+
+// The walk round a figure, keeping the pixels inside `window`; where it leaves the
+// window the walk is cut into pieces, so that a huge figure costs what its visible part
+// costs.
+TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
+  TOutlineWalk walk;
+  bool cut = true;
+  auto skip = [&] {
+    cut = true;
+    walk.Whole = false;
+  };
+  auto keep = [&](int x, int y) {
+    if (cut) walk.Pieces.emplace_back();
+    cut = false;
+    walk.Pieces.back().push_back({x, y});
+  };
   const TRect& box = figure.Box();
   const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
   const int start = figure.StartRow();
   TRoundFigure::TRow row;
   auto run = [&](int y, int from, int to, bool leftwards) {
-    if (leftwards)
-      for (int x = to - 1; x >= from; --x) walk.push_back({x, y});
-    else
-      for (int x = from; x < to; ++x) walk.push_back({x, y});
-  };
-  for (int y = start; y >= box.Top; --y)  // the right side, upwards
-    if (figure.Row(y, row)) {
-      if (row.Across) {
-        run(y, row.Left, row.Right, true);
-      } else {
-        run(y, row.InnerRight, row.Right, true);
-      }
+    const int lo = std::max(from, window.Left), hi = std::min(to, window.Right);
+    if (lo >= hi) return skip();
+    if (leftwards) {
+      if (hi < to) skip();
+      for (int x = hi - 1; x >= lo; --x) keep(x, y);
+      if (lo > from) skip();
+    } else {
+      if (lo > from) skip();
+      for (int x = lo; x < hi; ++x) keep(x, y);
+      if (hi < to) skip();
     }
-  for (int y = box.Top; y < box.Bottom; ++y)  // the left side, downwards
-    if (figure.Row(y, row) && !row.Across) run(y, row.Left, row.InnerLeft, y < middle);
-  for (int y = box.Bottom - 1; y > start; --y)  // the bottom and the right side, upwards
-    if (figure.Row(y, row)) {
+  };
+  // Rows from `first` towards `last` (inclusive), by `step`, inside the window.
+  auto rows = [&](int first, int last, int step, auto visit) {
+    const int lo = std::max(std::min(first, last), window.Top);
+    const int hi = std::min(std::max(first, last), window.Bottom - 1);
+    if (lo > hi) return skip();
+    if ((step < 0 ? first > hi : first < lo)) skip();
+    for (int y = step < 0 ? hi : lo; step < 0 ? y >= lo : y <= hi; y += step)
+      if (figure.Row(y, row)) visit(y);
+    if ((step < 0 ? last < lo : last > hi)) skip();
+  };
+  rows(start, box.Top, -1, [&](int y) {  // the right side, upwards
+    if (row.Across)
+      run(y, row.Left, row.Right, true);
+    else
+      run(y, row.InnerRight, row.Right, true);
+  });
+  rows(box.Top, box.Bottom - 1, 1, [&](int y) {  // the left side, downwards
+    if (!row.Across) run(y, row.Left, row.InnerLeft, y < middle);
+  });
+  if (start + 1 <= box.Bottom - 1)
+    rows(box.Bottom - 1, start + 1, -1, [&](int y) {  // the bottom and the right side, upwards
       if (row.Across)
         run(y, row.Left, row.Right, false);
       else
         run(y, row.InnerRight, row.Right, y < middle);
-    }
+    });
   return walk;
 }
 
@@ -188,7 +226,10 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
-  const std::vector<TPoint> walk = OutlineWalk(figure);
+  const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+  const TOutlineWalk whole = OutlineWalk(figure, everything);
+  if (whole.Pieces.empty()) return;
+  const std::vector<TPoint>& walk = whole.Pieces.front();
   for (std::size_t i = 0; i < walk.size(); ++i) {
     const bool on = DashOn(pattern, int(i));
     const TPoint p = walk[i];
@@ -264,13 +305,15 @@ namespace {
 // (inside an odd number of times) or winding (edges winding round a non-zero number of
 // times). A pixel is inside when its point is; points on a left or top edge are inside,
 // on a right or bottom edge outside. `span(y, left, right)` receives each span.
+// `crossings` is working space, kept by callers that fill many small polygons.
+struct TCrossing {
+  long long X;
+  int Direction;  // +1 for an edge going down, -1 going up
+};
+
 template <class Span>
-void PolygonSpans(std::span<const TPoint> points, bool winding, int top, int bottom, Span span) {
-  struct TCrossing {
-    long long X;
-    int Direction;  // +1 for an edge going down, -1 going up
-  };
-  std::vector<TCrossing> crossings;
+void PolygonSpans(std::span<const TPoint> points, bool winding, int top, int bottom,
+                  std::vector<TCrossing>& crossings, Span span) {
   const std::size_t n = points.size();
   int minY = points[0].Y, maxY = points[0].Y;
   for (const TPoint& p : points) {
@@ -315,7 +358,8 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
   const TRect& clip = scope.Clip();
   const std::uint32_t brushPixel = ColorToPixel(brush->Color());
   const TPenMode mode = scope.Canvas().Pen()->Mode();  // the brush goes through it too
-  PolygonSpans(points, scope.State().PolyFillMode == WINDING, clip.Top, clip.Bottom,
+  std::vector<TCrossing> crossings;
+  PolygonSpans(points, scope.State().PolyFillMode == WINDING, clip.Top, clip.Bottom, crossings,
                [&](int y, long long l, long long r) {
                  l = std::max<long long>(l, clip.Left);
                  r = std::min<long long>(r, clip.Right);
@@ -324,6 +368,23 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
 }
 
 TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y + c.Origin().Y}; }
+
+// The end of the run of `value` bytes (0 or 1) that starts at m[x], at most `to`; eight
+// bytes at a time, as masks are mostly long runs.
+int RunEnd(const std::uint8_t* m, int x, int to, std::uint8_t value) {
+  const std::uint64_t all = value ? 0x0101010101010101ull : 0;
+  while (x + 8 <= to) {
+    std::uint64_t word;
+    std::memcpy(&word, m + x, sizeof word);
+    if (const std::uint64_t differs = word ^ all; differs != 0) {
+      if constexpr (std::endian::native == std::endian::little) return x + std::countr_zero(differs) / 8;
+      break;
+    }
+    x += 8;
+  }
+  while (x < to && m[x] == value) ++x;
+  return x;
+}
 
 // What a wide pen covers, collected in a mask over the part of the clip it can reach,
 // so that every covered pixel is combined with the surface once.
@@ -346,20 +407,32 @@ class TPenMask {
     for (int y = std::max(box.Top, FArea.Top); y < std::min(box.Bottom, FArea.Bottom); ++y)
       Span(y, box.Left, box.Right);
   }
-  bool Covered(int x, int y) const {
-    return x >= FArea.Left && x < FArea.Right && y >= FArea.Top && y < FArea.Bottom &&
-           FBits[std::size_t(y - FArea.Top) * std::size_t(FArea.Width()) + std::size_t(x - FArea.Left)];
+  // Calls `span(y, l, r)` for the runs of [l, r) on row y that the pen leaves uncovered.
+  template <class Span>
+  void Uncovered(int y, int l, int r, Span span) const {
+    if (FBits.empty() || y < FArea.Top || y >= FArea.Bottom) return span(y, l, r);
+    const std::uint8_t* m = FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width()) - FArea.Left;
+    const int from = std::max(l, FArea.Left), to = std::min(r, FArea.Right);
+    if (l < from) span(y, l, from);
+    int x = from;
+    while (x < to) {
+      x = RunEnd(m, x, to, 1);
+      const int start = x;
+      x = RunEnd(m, x, to, 0);
+      if (start < x) span(y, start, x);
+    }
+    if (to < r) span(y, std::max(to, l), r);
   }
 
   // Combines every covered pixel with the surface through the pen mode.
   void Paint(TSurface& s, std::uint32_t penPixel, TPenMode mode) const {
     for (int y = FArea.Top; y < FArea.Bottom; ++y) {
-      const std::uint8_t* m = FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width());
+      const std::uint8_t* m = FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width()) - FArea.Left;
       int x = FArea.Left;
       while (x < FArea.Right) {  // runs, so that the copy mode fills them at once
-        while (x < FArea.Right && !m[x - FArea.Left]) ++x;
+        x = RunEnd(m, x, FArea.Right, 0);
         const int from = x;
-        while (x < FArea.Right && m[x - FArea.Left]) ++x;
+        x = RunEnd(m, x, FArea.Right, 1);
         if (from < x) PenSpan(s, FArea, y, from, x, penPixel, mode);
       }
     }
@@ -377,7 +450,8 @@ long long RoundHalfUp(double v) { return (long long)std::floor(v + 0.5); }
 // pen; slanted ones the quadrilateral whose corners are the end points moved across the
 // line by half the pen's width, each half rounded to whole pixels (the half on the
 // left of the direction of travel takes the larger share), filled by the polygon rule.
-void WideSegment(TPenMask& mask, TPoint a, TPoint b, int width) {
+template <class Sink>
+void WideSegment(Sink& mask, TPoint a, TPoint b, int width, std::vector<TCrossing>& crossings) {
   const long long dx = (long long)b.X - a.X, dy = (long long)b.Y - a.Y;
   if (dx == 0 && dy == 0) return;
   const int half = width / 2;
@@ -401,22 +475,116 @@ void WideSegment(TPenMask& mask, TPoint a, TPoint b, int width) {
                              {int(a.X + wideX), int(a.Y - wideY)},
                              {int(b.X + wideX), int(b.Y - wideY)},
                              {int(b.X - narrowX), int(b.Y + narrowY)}};
-  PolygonSpans(corners, false, INT32_MIN, INT32_MAX,
+  PolygonSpans(corners, false, INT32_MIN, INT32_MAX, crossings,
                [&](int y, long long l, long long r) { mask.Span(y, l, r); });
 }
 
+// Spans relative to a point, recorded once and stamped wherever a path needs them: the
+// pen-wide dot of the round ends and joins, and the bodies of one-pixel steps, which a
+// wide outline takes at every pixel.
+class TSpanShape {
+ public:
+  struct TRowSpan {
+    int Dy, Left, Right;
+  };
+  const std::vector<TRowSpan>& Rows() const { return FRows; }
+  void Span(int y, long long l, long long r) { FRows.push_back({y, int(l), int(r)}); }
+  void Box(const TRect& box) {
+    for (int y = box.Top; y < box.Bottom; ++y) Span(y, box.Left, box.Right);
+  }
+  // Joins the spans of each row that touch or overlap, so that a stamp writes each row
+  // once or twice.
+  void Merge() {
+    std::sort(FRows.begin(), FRows.end(), [](const TRowSpan& a, const TRowSpan& b) {
+      return a.Dy != b.Dy ? a.Dy < b.Dy : a.Left < b.Left;
+    });
+    std::vector<TRowSpan> merged;
+    for (const TRowSpan& r : FRows) {
+      if (!merged.empty() && merged.back().Dy == r.Dy && r.Left <= merged.back().Right)
+        merged.back().Right = std::max(merged.back().Right, r.Right);
+      else
+        merged.push_back(r);
+    }
+    FRows = std::move(merged);
+  }
+  void Stamp(TPenMask& mask, TPoint p) const {
+    for (const TRowSpan& r : FRows) mask.Span(p.Y + r.Dy, (long long)p.X + r.Left, (long long)p.X + r.Right);
+  }
+
+ private:
+  std::vector<TRowSpan> FRows;
+};
+
 // A round end or join: the pen-wide ellipse centred on the point.
-void WideDot(TPenMask& mask, TPoint p, int width) {
+TSpanShape PenDot(int width) {
+  TSpanShape shape;
   const int half = width / 2;
-  const TRect box{p.X - half, p.Y - half, p.X - half + width, p.Y - half + width};
-  const TRoundFigure dot(box, width, width);
+  const TRoundFigure dot({-half, -half, width - half, width - half}, width, width);
   TRoundFigure::TRow row;
-  for (int y = box.Top; y < box.Bottom; ++y)
-    if (dot.Row(y, row)) mask.Span(y, row.Left, row.Right);
+  for (int y = -half; y < width - half; ++y)
+    if (dot.Row(y, row)) shape.Span(y, row.Left, row.Right);
+  return shape;
 }
 
 // The mask of a wide pen along surface points: the segments' bodies and a dot on every
 // point (the ends and the joins are round).
+// The part of the clip that a wide pen along points within [minX, maxX] x [minY, maxY]
+// can reach.
+TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX, long long maxY,
+              int width) {
+  const long long reach = width / 2 + 2;
+  const TRect area{int(std::max<long long>(minX - reach, clip.Left)),
+                   int(std::max<long long>(minY - reach, clip.Top)),
+                   int(std::min<long long>(maxX + reach + 1, clip.Right)),
+                   int(std::min<long long>(maxY + reach + 1, clip.Bottom))};
+  return area.Left < area.Right && area.Top < area.Bottom ? area : TRect{};
+}
+
+// Adds what a wide pen along surface points covers to the mask.
+void AddWidePath(TPenMask& mask, std::span<const TPoint> points, bool closed, int width) {
+  if (mask.Empty() || points.empty()) return;
+  std::vector<TCrossing> crossings;
+  const TSpanShape dot = PenDot(width);
+  // A one-pixel step and the dot where it starts, by direction: a wide outline takes
+  // one at every pixel.
+  std::array<std::optional<TSpanShape>, 9> steps;
+  auto step = [&](int dx, int dy) -> const TSpanShape& {
+    auto& shape = steps[std::size_t((dy + 1) * 3 + dx + 1)];
+    if (!shape) {
+      shape = dot;
+      WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, width, crossings);
+      shape->Merge();
+    }
+    return *shape;
+  };
+  // Every segment stamps the dot on its first point; the last point of an open path
+  // gets its own. A run of k equal one-pixel steps along a row is one stamp whose spans
+  // are k - 1 pixels longer: the same pixels as k stamps.
+  const std::size_t n = points.size();
+  const std::size_t segments = closed && n > 2 ? n : n - 1;
+  auto at = [&](std::size_t i) { return points[i % n]; };
+  for (std::size_t i = 0; i < segments;) {
+    const TPoint a = at(i), b = at(i + 1);
+    const int dx = b.X - a.X, dy = b.Y - a.Y;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
+      WideSegment(mask, a, b, width, crossings);
+      dot.Stamp(mask, a);
+      ++i;
+      continue;
+    }
+    std::size_t k = 1;
+    if (dy == 0 && dx != 0)
+      while (i + k < segments && at(i + k + 1).Y == a.Y && at(i + k + 1).X - at(i + k).X == dx) ++k;
+    const int grow = int(k - 1);
+    for (const auto& r : step(dx, dy).Rows())
+      mask.Span(a.Y + r.Dy, (long long)a.X + r.Left - (dx < 0 ? grow : 0),
+                (long long)a.X + r.Right + (dx > 0 ? grow : 0));
+    i += k;
+  }
+  if (segments < n) dot.Stamp(mask, points.back());
+}
+
+// The mask of a wide pen along surface points.
 TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool closed, int width) {
   long long minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
   for (const TPoint& p : points) {
@@ -425,16 +593,8 @@ TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool cl
     minY = std::min<long long>(minY, p.Y);
     maxY = std::max<long long>(maxY, p.Y);
   }
-  const long long reach = width / 2 + 2;
-  const TRect area{int(std::max<long long>(minX - reach, clip.Left)),
-                   int(std::max<long long>(minY - reach, clip.Top)),
-                   int(std::min<long long>(maxX + reach + 1, clip.Right)),
-                   int(std::min<long long>(maxY + reach + 1, clip.Bottom))};
-  TPenMask mask(area.Left < area.Right && area.Top < area.Bottom ? area : TRect{});
-  if (mask.Empty()) return mask;
-  for (std::size_t i = 1; i < points.size(); ++i) WideSegment(mask, points[i - 1], points[i], width);
-  if (closed && points.size() > 2) WideSegment(mask, points.back(), points[0], width);
-  for (const TPoint& p : points) WideDot(mask, p, width);
+  TPenMask mask(PenArea(clip, minX, minY, maxX, maxY, width));
+  AddWidePath(mask, points, closed, width);
   return mask;
 }
 
@@ -466,26 +626,23 @@ void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
     path.Bottom -= (width - 1) / 2;
   }
   const TRoundFigure figure(path, ew, eh);
-  const std::vector<TPoint> walk = OutlineWalk(figure);
-  if (walk.empty()) return;
+  if (figure.Empty()) return;
   const TRect& clip = scope.Clip();
-  const TPenMask mask = WidePathMask(clip, walk, true, width);
+  // Only the outline near the clip matters: the pen reaches less than its width from it.
+  TRect window = clip;
+  InflateRect(window, width + 2, width + 2);
+  const TOutlineWalk walk = OutlineWalk(figure, window);
+  TPenMask mask(PenArea(clip, path.Left, path.Top, path.Right - 1, path.Bottom - 1, width));
+  for (const auto& piece : walk.Pieces) AddWidePath(mask, piece, walk.Whole, width);
   if (brush->Style() != bsClear) {
     // The brush fills the figure where the pen leaves it uncovered.
     const std::uint32_t brushPixel = ColorToPixel(brush->Color());
     const TPenMode mode = pen->Mode();
     TRoundFigure::TRow row;
-    for (int y = std::max(path.Top, clip.Top); y < std::min(path.Bottom, clip.Bottom); ++y) {
-      if (!figure.Row(y, row)) continue;
-      int x = std::max(row.Left, clip.Left);
-      const int end = std::min(row.Right, clip.Right);
-      while (x < end) {
-        while (x < end && mask.Covered(x, y)) ++x;
-        const int from = x;
-        while (x < end && !mask.Covered(x, y)) ++x;
-        if (from < x) PenSpan(scope.Surface(), clip, y, from, x, brushPixel, mode);
-      }
-    }
+    for (int y = std::max(path.Top, clip.Top); y < std::min(path.Bottom, clip.Bottom); ++y)
+      if (figure.Row(y, row))
+        mask.Uncovered(y, std::max(row.Left, clip.Left), std::min(row.Right, clip.Right),
+                       [&](int py, int l, int r) { PenSpan(scope.Surface(), clip, py, l, r, brushPixel, mode); });
   }
   if (!mask.Empty() && pen->Mode() != pmNop)
     mask.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());

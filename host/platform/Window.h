@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "host/classes/Types.h"
 
@@ -81,8 +82,22 @@ enum class TNativeValue : Byte {
   Min,
   Max,
   Position,
-  Alignment,   // 0 left, 1 right, 2 centred (the toolkit's TAlignment)
-  Frame,       // 0 none, 1 single line, 2 sunken
+  Alignment,       // edit, static text: 0 left, 1 right, 2 centred
+  PasswordChar,    // edit: 0 shows the text
+  Style,           // combo box: TComboBoxStyle; list box: TListBoxStyle
+  MatchedItem,     // combo box: selects an item, leaving the typed text
+  ItemHeight,      // the height of a plain list's rows (read)
+  DropDownHeight,  // combo box: the open list's height
+  DroppedDown,
+  TopIndex,        // list box: the first visible item (read)
+  Orientation,     // up-down: 0 horizontal, 1 vertical
+  Frequency,    // a track bar's tick step; 0 shows no ticks
+  TickMarks,    // 0 below or right of the track, 1 above or left, 2 both
+  ThumbLength,  // the thumb's extent across the track
+  LineSize,     // the arrow keys' step
+  PageSize,     // the page keys' step
+  Vertical,     // 1: the track runs down, Min at the top
+  Frame,        // static text: 0 none, 1 single line, 2 sunken
 };
 
 // An item of an owner-drawn native control (list and combo box items) to paint on
@@ -148,6 +163,8 @@ class TWindow {
   virtual String Text() const = 0;
   virtual void SetValue(TNativeValue which, int value) = 0;
   virtual int Value(TNativeValue which) const = 0;
+  // The items of a native list (combo and list boxes).
+  virtual void SetItems(const std::vector<String>& items) = 0;
   // The font the native control shows its text in (see Fonts.h; null: the platform's).
   virtual void SetFont(const TFontFace* font) = 0;
   // The rows of a tree or list view (ItemView.h); null for every other kind.

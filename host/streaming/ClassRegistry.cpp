@@ -58,6 +58,13 @@ const TMethodBinder* TClassInfo::FindMethod(const String& name) const {
   return nullptr;
 }
 
+const TFieldBinder* TClassInfo::FindField(const String& name) const {
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
+    for (const auto& [fieldName, binder] : c->Fields)
+      if (SameText(fieldName, name)) return &binder;
+  return nullptr;
+}
+
 std::function<void(TComponent*, TComponent*)> TClassInfo::FindPlaceIn() const {
   for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
     if (c->PlaceIn) return c->PlaceIn;

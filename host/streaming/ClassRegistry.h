@@ -36,6 +36,8 @@ struct TPropertyInfo {
 };
 
 using TMethodBinder = std::function<std::any(TObject* root)>;
+// Stores a component just read into the root's field of its name.
+using TFieldBinder = std::function<void(TObject* root, TComponent* component)>;
 
 class TClassInfo {
  public:
@@ -47,12 +49,14 @@ class TClassInfo {
   std::function<void(TComponent* object, TComponent* enclosing)> PlaceIn;
   std::vector<TPropertyInfo> Properties;
   std::vector<std::pair<String, TMethodBinder>> Methods;
+  std::vector<std::pair<String, TFieldBinder>> Fields;
 
   const TClassInfo* Parent() const;
   int Depth() const;
   // Searches this class and its ancestors, without regard to case.
   const TPropertyInfo* FindProperty(const String& name) const;
   const TMethodBinder* FindMethod(const String& name) const;
+  const TFieldBinder* FindField(const String& name) const;
   std::function<void(TComponent*, TComponent*)> FindPlaceIn() const;
   // All properties, ancestors' first.
   std::vector<const TPropertyInfo*> AllProperties() const;
@@ -253,6 +257,19 @@ class TClassBuilder {
     FInfo->Methods.emplace_back(name, [method](TObject* root) -> std::any {
       T* self = static_cast<T*>(root);
       return Function([self, method](auto&&... args) { return (self->*method)(std::forward<decltype(args)>(args)...); });
+    });
+    return *this;
+  }
+
+  // A field of the form class that holds the component of that name. The reader
+  // fills it as soon as the component is made and named, before any of its properties
+  // are read, so a handler that an event runs while the window is read finds it.
+  template <class C>
+  TClassBuilder& Field(const String& name, C* T::*field) {
+    FInfo->Fields.emplace_back(name, [name, field](TObject* root, TComponent* component) {
+      C* typed = dynamic_cast<C*>(component);
+      if (typed == nullptr) throw EFormError("The component " + name + " is not of the class its field holds");
+      static_cast<T*>(root)->*field = typed;
     });
     return *this;
   }

@@ -52,6 +52,10 @@ class TFormReader {
     TComponent* c = info->Create(FRoot);
     Begin(c);
     if (!object.Name.empty()) c->SetName(object.Name);
+    if (const TFieldBinder* field = FContext.RootClass && !object.Name.empty()
+                                        ? FContext.RootClass->FindField(object.Name)
+                                        : nullptr)
+      (*field)(FRoot, c);
     if (auto place = info->FindPlaceIn()) place(c, enclosing);
     ReadBody(c, info, object);
   }

@@ -187,6 +187,41 @@ click_button 15
 shoot "$work/p11.png"
 shoot_until_like "$work/p11.png" "$work/reference/11-P_Panel3D.png"
 
+# The track bar page: "Horizontal" in front. Dragging KVTrackBar6's thumb to the end
+# writes "10" into its label L6, Home brings both back; holding the button on the
+# right of KVTrackBar7 steps it with the repeat timer; the tab "Vertikal" shows the
+# upright bars. The page lies at (4, 155) of the window.
+click_button 14
+shoot "$work/p10.png"
+shoot_until_like "$work/p10.png" "$work/reference/10-P_KVTrackBar.png"
+region "$work/reference/10-P_KVTrackBar.png" 30x22+27+190 "$work/l6-start.png"
+region "$work/reference/10-P_KVTrackBar.png" 30x22+27+243 "$work/l7-start.png"
+label_changed() {  # label picture of the start, geometry
+  shoot "$work/p10-now.png"
+  region "$work/p10-now.png" "$2" "$work/label-now.png"
+  [ "$(differing "$1" "$work/label-now.png")" -gt 20 ]
+}
+xdotool mousemove --window "$window" 72 204 mousedown 1
+xdotool mousemove --window "$window" 200 204
+xdotool mousemove --window "$window" 352 204 mouseup 1
+wait_for 100 label_changed "$work/l6-start.png" 30x22+27+190 || fail "dragging KVTrackBar6 did not change L6"
+xdotool key --window "$window" Home
+shoot "$work/p10-home.png"
+shoot_until_like "$work/p10-home.png" "$work/reference/10-P_KVTrackBar.png"
+xdotool mousemove --window "$window" 312 258 mousedown 1
+sleep 1
+xdotool mouseup 1
+wait_for 100 label_changed "$work/l7-start.png" 30x22+27+243 || fail "holding the button on KVTrackBar7 did not step it"
+xdotool mousemove --window "$window" 26 143 click 1
+xdotool mousemove --window "$window" 216 300
+vertical_shown() {
+  shoot "$work/p10-vertical.png"
+  region "$work/p10-home.png" 420x300+6+160 "$work/sheet-h.png"
+  region "$work/p10-vertical.png" 420x300+6+160 "$work/sheet-v.png"
+  [ "$(differing "$work/sheet-h.png" "$work/sheet-v.png")" -gt 5000 ]
+}
+wait_for 100 vertical_shown || fail "clicking the tab 'Vertikal' did not show its sheet"
+
 # Closing the window ends the program with exit code 0.
 python3 "$here/xclose.py" "$display" "$window"
 for _ in $(seq 100); do

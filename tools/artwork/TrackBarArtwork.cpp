@@ -3,7 +3,8 @@
 // (KVTBn_THUMB), at the sizes of the page, 16 bits, each two frames side by side: the
 // line's normal | disabled look, the thumb's normal | held look. The bottom-left pixel
 // of every picture is the see-through key (magenta), which surrounds the groove and the
-// knob. Bars 1 to 5 stand upright: their grooves run from top to bottom. Above them the
+// knob; the lines of the opaque bars 1, 5 and 6, drawn whole, are surrounded by the
+// face colour instead. Bars 1 to 5 stand upright: their grooves run from top to bottom. Above them the
 // legend pictures KVTBn_LEGEND show the bar's pieces, each picture with both frames.
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr TColor kKey = clFuchsia;
+// Around the line of an opaque bar, which draws its line pictures whole: the nearest
+// colour to the button face that 16 bits hold exactly.
+constexpr TColor kFaceKey = RGB(239, 239, 239);
 
 struct TMetal {
   TColor Light;  // the lit side
@@ -88,10 +92,10 @@ void DrawGroove(TBitmap* bitmap, int x0, int w, int h, bool upright, int band, c
   }
 }
 
-// A line piece: two frames of (w / 2) x h, normal | disabled.
-std::unique_ptr<TBitmap> Line(int w, int h, bool upright, int band, const TMetal& metal, TCap cap = TCap::None) {
+// A line piece: two frames of (w / 2) x h, normal | disabled, around the groove `key`.
+std::unique_ptr<TBitmap> Line(int w, int h, bool upright, int band, const TMetal& metal, TCap cap, TColor key) {
   auto bitmap = std::make_unique<TBitmap>(w, h, pf16bit);
-  Fill(bitmap->Canvas(), Rect(0, 0, w, h), kKey);
+  Fill(bitmap->Canvas(), Rect(0, 0, w, h), key);
   DrawGroove(bitmap.get(), 0, w / 2, h, upright, band, metal, cap);
   DrawGroove(bitmap.get(), w / 2, w / 2, h, upright, band, Look(metal, Disabled), cap);
   return bitmap;
@@ -173,23 +177,26 @@ void AddTrackBarArtwork(std::vector<TArtwork>& list) {
     int LineWidth, LineHeight, Band;
     int ThumbWidth, ThumbHeight;
     TMetal Metal, Knob;
-    bool Caps;  // line start and line end pictures of their own
+    bool Caps;    // line start and line end pictures of their own
+    bool Opaque;  // not see-through: the line's surround shows, in the face colour
   };
   const std::vector<TBar> bars = {
-      {1, true, 30, 20, 7, 30, 10, kSteel, kNavy, false},
-      {2, true, 10, 10, 3, 20, 5, kGold, kGold, false},
-      {3, true, 40, 10, 6, 32, 16, kJade, kSteel, false},
-      {4, true, 30, 20, 9, 30, 10, kCopper, kCopper, true},
-      {5, true, 40, 10, 4, 32, 16, kPlum, kPlum, false},
-      {6, false, 40, 15, 5, 20, 15, kSteel, kSteel, false},
-      {7, false, 40, 15, 9, 20, 15, kNavy, kNavy, true},
-      {8, false, 20, 5, 3, 20, 15, kRuby, kSteel, false},
-      {9, false, 20, 20, 12, 32, 16, kWalnut, kGold, false},
+      {1, true, 30, 20, 7, 30, 10, kSteel, kNavy, false, true},
+      {2, true, 10, 10, 3, 20, 5, kGold, kGold, false, false},
+      {3, true, 40, 10, 6, 32, 16, kJade, kSteel, false, false},
+      {4, true, 30, 20, 9, 30, 10, kCopper, kCopper, true, false},
+      {5, true, 40, 10, 4, 32, 16, kPlum, kPlum, false, true},
+      {6, false, 40, 15, 5, 20, 15, kSteel, kSteel, false, true},
+      {7, false, 40, 15, 9, 20, 15, kNavy, kNavy, true, false},
+      {8, false, 20, 5, 3, 20, 15, kRuby, kSteel, false, false},
+      {9, false, 20, 20, 12, 32, 16, kWalnut, kGold, false, false},
   };
   for (const TBar& b : bars) {
     const std::string base = "KVTB" + std::to_string(b.Number) + "_";
     auto line = [b](TCap cap) -> TDraw {
-      return [b, cap] { return Line(b.LineWidth, b.LineHeight, b.Upright, b.Band, b.Metal, cap); };
+      return [b, cap] {
+        return Line(b.LineWidth, b.LineHeight, b.Upright, b.Band, b.Metal, cap, b.Opaque ? kFaceKey : kKey);
+      };
     };
     const TDraw thumb = [b] { return Thumb(b.ThumbWidth, b.ThumbHeight, b.Upright, b.Knob); };
     std::vector<TDraw> pieces;

@@ -59,6 +59,9 @@ QPointF LocalPos(QWidget* widget, const TPoint& screen) {
 void SendKeyEvent(TWindow* target, bool release, int qtKey, unsigned modifiers, const QString& text) {
   QWidget* widget = WidgetOf(target);
   if (widget == nullptr) return;
+  // Keys go where the window system sends them: to the widget that takes a native
+  // control's focus (the inner box of a combo box).
+  while (widget->focusProxy() != nullptr) widget = widget->focusProxy();
   QKeyEvent e(release ? QEvent::KeyRelease : QEvent::KeyPress, qtKey, QtModifiers(modifiers), text);
   QCoreApplication::sendEvent(widget, &e);
 }
@@ -85,6 +88,15 @@ void SendSyntheticMouse(TWindow* top, const TPoint& screen, TMouseAction action,
       break;
   }
   QWidget* target = !GGrab.isNull() ? GGrab.data() : WidgetAt(top, screen);
+  // A press focuses a native control that takes the focus by clicks, as the window
+  // system does before it delivers the press.
+  if (target != nullptr && action == TMouseAction::Press) {
+    QWidget* focusable = target;
+    while (focusable != nullptr && !(focusable->focusPolicy() & Qt::ClickFocus)) focusable = focusable->parentWidget();
+    const TQtWindow* window = focusable != nullptr ? TQtWindow::OfWidget(focusable) : nullptr;
+    const bool native = window != nullptr && window->Kind() != TWindowKind::Host && window->Kind() != TWindowKind::TopLevel;
+    if (native && !focusable->hasFocus()) focusable->setFocus(Qt::MouseFocusReason);
+  }
   if (target != nullptr) {
     QMouseEvent e(type, LocalPos(target, screen), QPointF(screen.X, screen.Y), qtButton, GButtons,
                   QtModifiers(modifiers));

@@ -123,16 +123,24 @@ class TNativeEventFilter : public QObject {
     if (GResending) return false;
     TQtWindow* window = TQtWindow::OfWidget(widget);
     if (window == nullptr) return false;
-    // An event that Qt passes on to a parent widget is translated once.
-    if (e == FLast && window == FLastWindow) return false;
+    // An event that Qt passes on to a parent widget is translated once. Events made
+    // one after the other may share an address, so only the passing on to an
+    // ancestor counts as the same event.
+    if (e == FLast && e->type() == FLastType && window == FLastWindow && !FLastWidget.isNull() &&
+        widget != FLastWidget.data() && widget->isAncestorOf(FLastWidget))
+      return false;
     FLast = e;
+    FLastType = e->type();
     FLastWindow = window;
+    FLastWidget = widget;
     return window->Translate(widget, e);
   }
 
  private:
   QEvent* FLast = nullptr;
+  QEvent::Type FLastType = QEvent::None;
   TQtWindow* FLastWindow = nullptr;
+  QPointer<QWidget> FLastWidget;
 };
 
 void InstallNativeEventFilter() {
@@ -187,6 +195,10 @@ TQtWindow::~TQtWindow() {
   if (auto* own = dynamic_cast<THostWidget*>(widget)) own->Detach();
   widget->setProperty(kWindowProperty, QVariant());
   widget->disconnect();
+  // Hiding a focused widget would hand Qt's focus to the next native control, which
+  // would take the toolkit's focus; the toolkit decides where its focus goes.
+  if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && widget->isAncestorOf(focused))
+    focused->clearFocus();
   widget->hide();
   widget->setParent(nullptr);
   widget->deleteLater();
@@ -241,7 +253,11 @@ void TQtWindow::SetEnabled(bool enabled) {
 }
 
 void TQtWindow::Update(const TRect& r, bool now) {
-  if (FWidget.isNull() || !OwnWidget()) return;
+  if (FWidget.isNull()) return;
+  if (!OwnWidget()) {
+    if (FNative != nullptr) FNative->Refresh(now);
+    return;
+  }
   const QRect qr = ToQRect(r);
   if (qr.isEmpty()) return;
   if (now)
@@ -262,7 +278,9 @@ void TQtWindow::Render(const TPixels& target) {
   if (FWidget.isNull() || target.Bits == nullptr) return;
   QImage image(reinterpret_cast<uchar*>(target.Bits), target.Width, target.Height, qsizetype(target.Stride) * 4,
                QImage::Format_RGB32);
-  FWidget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  // With the children: a list draws its items in its viewport, a combo box is a frame
+  // around its box.
+  FWidget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 void TQtWindow::SetCursor(const TCursorShape* cursor) {
@@ -281,6 +299,10 @@ void TQtWindow::SetValue(TNativeValue which, int value) {
 
 int TQtWindow::Value(TNativeValue which) const {
   return FNative != nullptr && !FWidget.isNull() ? FNative->Value(which) : 0;
+}
+
+void TQtWindow::SetItems(const std::vector<String>& items) {
+  if (FNative != nullptr && !FWidget.isNull()) FNative->SetItems(items);
 }
 
 void TQtWindow::SetFont(const TFontFace* font) {

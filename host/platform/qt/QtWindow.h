@@ -22,6 +22,10 @@ class TNativeControl {
   virtual String Text() const = 0;
   virtual void SetValue(TNativeValue which, int value) = 0;
   virtual int Value(TNativeValue which) const = 0;
+  // The items of a list; other kinds have none.
+  virtual void SetItems(const std::vector<String>&) {}
+  // Shows the control again after the toolkit changed what it draws.
+  virtual void Refresh(bool now) { now ? Widget()->repaint() : Widget()->update(); }
 };
 
 // The tree and list views (QtItemViews.cpp); they are item views as well.
@@ -52,6 +56,7 @@ class TQtWindow : public TWindow {
   String Text() const override;
   void SetValue(TNativeValue which, int value) override;
   int Value(TNativeValue which) const override;
+  void SetItems(const std::vector<String>& items) override;
   void SetFont(const TFontFace* font) override;
   TItemView* ItemView() override;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "components/KVEdit/EditRules.h"
-#include "host/classes/CodePoints.h"
+#include "host/classes/StringUtils.h"
 
 class TEditLineModel : public TEditLine {
  public:

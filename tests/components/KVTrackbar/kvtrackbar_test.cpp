@@ -15,6 +15,7 @@
 #include "host/controls/Forms.h"
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
+#include "support/ControlPixels.h"
 
 namespace {
 
@@ -354,20 +355,6 @@ TEST(KVTrackBar, FramesShowTheDisabledLineAndTheHeldThumb) {
   EXPECT_EQ(scene.Pixel(80, 5), clAqua);
 }
 
-// A container painting a checkerboard no picture uses.
-class TCheckerPanel : public TCustomControl {
- public:
-  explicit TCheckerPanel(TComponent* AOwner) : TCustomControl(AOwner) { FControlStyle |= csAcceptsControls; }
-  static TColor At(int x, int y) { return (x / 2 + y / 2) % 2 ? RGB(10, 200, 10) : RGB(200, 10, 200); }
-  int Paints = 0;
-
- protected:
-  void Paint() override {
-    ++Paints;
-    for (int y = 0; y < Height(); ++y)
-      for (int x = 0; x < Width(); ++x) Canvas()->SetPixels(x, y, At(x, y));
-  }
-};
 
 TEST(KVTrackBar, ASeeThroughBarShowsItsParentAndRefreshesItFirst) {
   TForm form(nullptr);
@@ -403,16 +390,6 @@ TEST(KVTrackBar, ASeeThroughBarShowsItsParentAndRefreshesItFirst) {
   bar->SetPosition(3);
   Input::ProcessPendingEvents();
   EXPECT_GT(panel->Paints, paints);
-}
-
-// The pixels of a control after its pending paint.
-std::vector<TColor> ImageOf(TWinControl* control) {
-  HDC dc = GetDC(control);
-  std::vector<TColor> pixels;
-  for (int y = 0; y < control->Height(); ++y)
-    for (int x = 0; x < control->Width(); ++x) pixels.push_back(dc->Pixels(x, y));
-  ReleaseDC(control, dc);
-  return pixels;
 }
 
 TEST(KVTrackBar, RepaintsFromWhatItKeptMatchAFullPaint) {
@@ -613,13 +590,15 @@ TEST(KVTrackBarArtwork, ThePagesPicturesHaveTheirSizesTwoFramesAndAKey) {
   struct TCase {
     const char* Name;
     int Width, Height;
+    TColor Key = kKey;  // the lines of the opaque bars lie on the face colour
   };
+  constexpr TColor kFace = RGB(239, 239, 239);
   const std::vector<TCase> cases = {
-      {"KVTB1_LINE", 30, 20},      {"KVTB1_THUMB", 30, 10},   {"KVTB2_LINE", 10, 10},
+      {"KVTB1_LINE", 30, 20, kFace},      {"KVTB1_THUMB", 30, 10},   {"KVTB2_LINE", 10, 10},
       {"KVTB2_THUMB", 20, 5},      {"KVTB3_LINE", 40, 10},    {"KVTB3_THUMB", 32, 16},
       {"KVTB4_LINESTART", 30, 20}, {"KVTB4_LINE", 30, 20},    {"KVTB4_LINEEND", 30, 20},
-      {"KVTB4_THUMB", 30, 10},     {"KVTB5_LINE", 40, 10},    {"KVTB5_THUMB", 32, 16},
-      {"KVTB6_LINE", 40, 15},      {"KVTB6_THUMB", 20, 15},   {"KVTB7_LINESTART", 40, 15},
+      {"KVTB4_THUMB", 30, 10},     {"KVTB5_LINE", 40, 10, kFace},    {"KVTB5_THUMB", 32, 16},
+      {"KVTB6_LINE", 40, 15, kFace},      {"KVTB6_THUMB", 20, 15},   {"KVTB7_LINESTART", 40, 15},
       {"KVTB7_LINE", 40, 15},      {"KVTB7_LINEEND", 40, 15}, {"KVTB7_THUMB", 20, 15},
       {"KVTB8_LINE", 20, 5},       {"KVTB8_THUMB", 20, 15},   {"KVTB9_LINE", 20, 20},
       {"KVTB9_THUMB", 32, 16},
@@ -633,8 +612,8 @@ TEST(KVTrackBarArtwork, ThePagesPicturesHaveTheirSizesTwoFramesAndAKey) {
     EXPECT_EQ(picture.PixelFormat(), pf16bit);
     // Both frames start from the key at their bottom-left pixel and differ inside.
     const int frame = c.Width / 2;
-    EXPECT_EQ(picture.Canvas()->Pixels(0, c.Height - 1), kKey);
-    EXPECT_EQ(picture.Canvas()->Pixels(frame, c.Height - 1), kKey);
+    EXPECT_EQ(picture.Canvas()->Pixels(0, c.Height - 1), c.Key);
+    EXPECT_EQ(picture.Canvas()->Pixels(frame, c.Height - 1), c.Key);
     bool differ = false;
     for (int y = 0; y < c.Height; ++y)
       for (int x = 0; x < frame; ++x) differ = differ || picture.Canvas()->Pixels(x, y) != picture.Canvas()->Pixels(frame + x, y);

@@ -13,6 +13,7 @@
 #include "host/controls/Forms.h"
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
+#include "support/ControlPixels.h"
 
 namespace {
 
@@ -286,18 +287,6 @@ TEST(ProgBar, PositionRepaintsBeforeTheSetterReturnsTheOthersLater) {
   EXPECT_EQ(bar->Paints, shown + 4);
 }
 
-// A container painting a checkerboard of two colours that no bar uses.
-class TCheckerPanel : public TCustomControl {
- public:
-  explicit TCheckerPanel(TComponent* AOwner) : TCustomControl(AOwner) { FControlStyle |= csAcceptsControls; }
-  static TColor At(int x, int y) { return (x + y) % 2 ? RGB(10, 200, 10) : RGB(200, 10, 200); }
-
- protected:
-  void Paint() override {
-    for (int y = 0; y < Height(); ++y)
-      for (int x = 0; x < Width(); ++x) Canvas()->SetPixels(x, y, At(x, y));
-  }
-};
 
 TEST(ProgBarTrans, ShowsItsParentBetweenFrameAndBlocksUnlessOpaque) {
   TForm form(nullptr);

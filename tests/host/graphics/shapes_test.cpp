@@ -398,6 +398,46 @@ TEST(ShapesWidePen, LinesHaveRoundEndsOnBothPointsAndThePenWidth) {
   }
 }
 
+TEST(ShapesWidePen, LargeFiguresDrawTheirVisiblePartExactly) {
+  // A wide outline follows only the part of the figure near the clip. A small surface
+  // that shows a corner of a large figure must show what a surface large enough for the
+  // whole figure shows there; a figure of hostile size must not stall.
+  struct Case {
+    const char* name;
+    void (*draw)(TCanvas*, int dx, int dy);
+  };
+  const Case cases[] = {
+      {"ellipse", [](TCanvas* c, int dx, int dy) { c->Ellipse(dx + 10, dy + 10, dx + 1500, dy + 1100); }},
+      {"rounded rectangle",
+       [](TCanvas* c, int dx, int dy) { c->RoundRect(dx + 10, dy + 10, dx + 1500, dy + 1100, 300, 200); }},
+      {"rectangle", [](TCanvas* c, int dx, int dy) { c->Rectangle(dx + 10, dy + 10, dx + 1500, dy + 1100); }},
+  };
+  for (const Case& k : cases) {
+    auto whole = Surface(1520, 1120);
+    auto part = Surface(60, 40);
+    for (TBitmap* b : {whole.get(), part.get()}) {
+      TCanvas* c = b->Canvas();
+      c->Pen()->SetColor(clRed);
+      c->Pen()->SetWidth(5);
+      c->Brush()->SetColor(clBlue);
+    }
+    // The part shows the whole figure's pixels from (1200, 150): its top right arc.
+    k.draw(whole->Canvas(), 0, 0);
+    k.draw(part->Canvas(), -1200, -150);
+    int differ = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 60; ++x) differ += part->Canvas()->Pixels(x, y) != whole->Canvas()->Pixels(x + 1200, y + 150);
+    EXPECT_EQ(differ, 0) << k.name;
+  }
+  auto b = Surface(40, 40);
+  TCanvas* c = b->Canvas();
+  c->Pen()->SetWidth(7);
+  c->Brush()->SetColor(clBlue);
+  c->Ellipse(-1000000000, -2, 1000000000, 1000000000);  // its top row crosses the surface
+  EXPECT_EQ(c->Pixels(20, 1), clBlack);                // the pen reaches 3 pixels below it
+  EXPECT_EQ(c->Pixels(20, 2), clBlue);
+}
+
 TEST(ShapesWidePen, XorTouchesEveryCoveredPixelOnce) {
   // Joints and ends overlap; each covered pixel still changes exactly once, and the
   // second drawing restores the screen.
