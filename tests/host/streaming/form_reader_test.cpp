@@ -50,7 +50,14 @@ class TGadgetRoot : public TComponent {
   }
 };
 
+// Registered under a parent class name that nothing registers.
+class TStrayGadget : public TGadget {
+ public:
+  using TGadget::TGadget;
+};
+
 const bool kRegistered = [] {
+  TClassBuilder<TStrayGadget>("TStrayGadget", "TNoSuchParent");
   TClassBuilder<TGadget>("TGadget", "TComponent")
       .ColorProperty("Outline", &TGadget::Outline, &TGadget::SetOutline, clBlack)
       .Property<int>("Size", &TGadget::Size, &TGadget::SetSize, 7)
@@ -151,6 +158,8 @@ TEST(FormReader, ErrorsNameTheLineAndTheProblem) {
       {"object R: TGadgetRoot\n  object A: TGadget\n    Shade = shGrey\n  end\nend\n", "line 3"},
       {"object R: TGadgetRoot\n  object A: TGadget\n    OnPoke = Missing\n  end\nend\n",
        "Method 'Missing' not found"},
+      {"object R: TGadgetRoot\n  object A: TStrayGadget\n    Size = 3\n  end\nend\n",
+       "Class TStrayGadget is registered with the parent class TNoSuchParent, which is not registered"},
   };
   for (const Case& c : cases) {
     TGadgetRoot root(nullptr);
@@ -192,4 +201,66 @@ TEST(FormReader, ControlsArePlacedInTheirEnclosingObject) {
   EXPECT_EQ(inner->Left(), 5);
   EXPECT_EQ(inner->Cursor(), crHandPoint);
   EXPECT_EQ(inner->Anchors(), TAnchors(akLeft | akBottom));
+}
+
+namespace {
+
+// A component whose setter raises its event, as a colour combo box does for a colour
+// outside its table.
+class TSignal : public TComponent {
+ public:
+  explicit TSignal(TComponent* AOwner) : TComponent(AOwner) {}
+  int Level() const { return FLevel; }
+  void SetLevel(int v) {
+    FLevel = v;
+    if (OnChange) OnChange(this);
+  }
+  TNotifyEvent OnChange;
+
+ private:
+  int FLevel = 0;
+};
+
+class TFieldRoot : public TComponent {
+ public:
+  explicit TFieldRoot(TComponent* AOwner) : TComponent(AOwner) {}
+  TSignal* First = nullptr;
+  TSignal* Second = nullptr;
+  std::vector<String> Seen;
+  // What a handler finds while the window is read.
+  void Changed(TObject* Sender) {
+    Seen.push_back(String(Sender == First ? "First" : "?") + (Second != nullptr ? " with Second" : ""));
+  }
+};
+
+const bool kFieldsRegistered = [] {
+  TClassBuilder<TSignal>("TSignal", "TComponent")
+      .Property<int>("Level", &TSignal::Level, &TSignal::SetLevel, 0)
+      .Event("OnChange", &TSignal::OnChange);
+  TClassBuilder<TFieldRoot>("TFieldRoot", "TComponent")
+      .Field("First", &TFieldRoot::First)
+      .Field("Second", &TFieldRoot::Second)
+      .Method("Changed", &TFieldRoot::Changed);
+  return true;
+}();
+
+}  // namespace
+
+TEST(FormReader, FieldsAreBoundBeforeEventsCanFireDuringTheRead) {
+  TFieldRoot root(nullptr);
+  ReadForm(&root,
+           "object Root: TFieldRoot\n"
+           "  object First: TSignal\n"
+           "    OnChange = Changed\n"
+           "    Level = 3\n"
+           "  end\n"
+           "  object Second: TSignal\n"
+           "  end\n"
+           "end\n");
+  // The event ran while First was read: its field was set, Second's not yet.
+  EXPECT_EQ(root.Seen, (std::vector<String>{"First"}));
+  EXPECT_EQ(root.Second, root.FindComponent("Second"));
+  // A field of another class than the component is refused.
+  TFieldRoot other(nullptr);
+  EXPECT_THROW(ReadForm(&other, "object Root: TFieldRoot\n  object First: TFieldRoot\n  end\nend\n"), EFormError);
 }
