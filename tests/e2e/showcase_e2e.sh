@@ -249,8 +249,10 @@ region_changed() {  # reference picture, geometry, name
 click_button 4
 shoot "$work/p03.png"
 shoot_until_like "$work/p03.png" "$work/reference/03-P_FontBox.png"
+# The click opens CFB2's list; Down and Return choose the next family in it.
 xdotool mousemove --window "$window" 330 $((132 + 40 + 14)) click 1
-xdotool key --window "$window" Escape Down
+sleep 0.5
+xdotool key Down Return
 xdotool mousemove --window "$window" 216 300
 wait_for 100 region_changed "$work/reference/03-P_FontBox.png" 400x60+16+$((132 + 278)) p03-sample ||
   fail "choosing a font in CFB2 did not change the sample text"
