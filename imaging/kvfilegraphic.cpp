@@ -111,7 +111,7 @@ void TFileGraphic::LoadFromClipboardFormat(Word, THandle, HPALETTE) {}
 void TFileGraphic::ReadStream(TStream* Stream) {
   ClearImage();
   const Int64 size = Stream->Size();
-  if (size > kMaxBufferBytes) throw EInvalidGraphicOperation(kFileTooLarge);
+  if (size > kMaxPictureBytes) throw EInvalidGraphicOperation(kFileTooLarge);
   auto file = std::make_unique<TMemoryStream>();
   file->SetSize(size);
   Stream->ReadBuffer(file->Memory(), size);

@@ -156,12 +156,3 @@ class TFileReader : public TFileGraphic {
  private:
   static TFileData* NewData() { return new TData; }
 };
-
-// Registers picture class T with the picture loader for the program's whole run.
-template <class T>
-struct TFileGraphicRegistration {
-  TFileGraphicRegistration(const char* Extension, const char* Description) {
-    TPicture::RegisterFileFormat(Extension, Description, &CreateGraphic<T>);
-  }
-  ~TFileGraphicRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<T>); }
-};

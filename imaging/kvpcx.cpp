@@ -18,7 +18,7 @@ const char* const kAssignRefused = "Graphik kann nicht TPCX zugewiesen werden";
 const char* const kNothingToSave = "Keine PCX - Datei zu schreiben";
 
 // The picture loader knows the class from program start to end.
-const TFileGraphicRegistration<TPCXImage> PCXRegistration("PCX", "PCX Image");
+const TPictureFormatRegistration<TPCXImage> PCXRegistration({"PCX"}, "PCX Image");
 
 }  // namespace
 

@@ -8,8 +8,6 @@
 
 namespace kvreader {
 
-// No buffer of a reader, nor the bitmap it builds, may be larger than this.
-constexpr Int64 kMaxBufferBytes = Int64(1) << 28;
 // A file may claim this much more pixel data than its bytes can fill; small pictures
 // with missing data thus still show (their missing pixels stay 0).
 constexpr Int64 kSlackBytes = 64 * 1024;
@@ -23,7 +21,7 @@ inline const char* const kFileTooLarge = "Datei zu groß.";
 // can produce) plus the slack.
 inline void CheckBufferSizes(Int64 largestBuffer, Int64 neededBytes, Int64 dataBytes,
                              Int64 expansion) {
-  if (largestBuffer > kMaxBufferBytes || neededBytes > kMaxBufferBytes)
+  if (largestBuffer > kMaxPictureBytes || neededBytes > kMaxPictureBytes)
     throw EInvalidGraphicOperation(kTooLarge);
   if (dataBytes < 0) dataBytes = 0;
   if (neededBytes > dataBytes * expansion + kSlackBytes)

@@ -13,7 +13,7 @@ const char* const kAssignRefused = "Graphik kann nicht TTarga zugewiesen werden"
 const char* const kNothingToSave = "Keine Targadatei zu schreiben";
 
 // The picture loader knows the class from program start to end.
-const TFileGraphicRegistration<TTargaImage> TargaRegistration("TGA", "TGA Image");
+const TPictureFormatRegistration<TTargaImage> TargaRegistration({"TGA"}, "TGA Image");
 
 // A 16-bit pixel (x1-5-5-5) as red, green, blue bytes; the top bit halves the brightness.
 void ExpandWord(const Byte* in, Byte* out) {

@@ -8,7 +8,9 @@
 #include "host/graphics/Canvas.h"
 
 enum TTextStyle : Byte { taNone, taShadow, taOuter, taInner };
+inline const TEnumNames kTextStyleNames = {"taNone", "taShadow", "taOuter", "taInner"};
 enum TAlignmentVert : Byte { taTopJustify, taBottomJustify, taMiddleJustify };
+inline const TEnumNames kAlignmentVertNames = {"taTopJustify", "taBottomJustify", "taMiddleJustify"};
 
 // How one text is drawn by the styled text pass.
 struct TTextEffect {

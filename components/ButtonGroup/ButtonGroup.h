@@ -12,7 +12,6 @@
 
 #include "components/KVButton/KVButton.h"
 
-using TBorderStyle = TFormBorderStyle;  // bsNone, bsSingle
 using TColumn = Byte;                   // 1 .. 255 buttons per row
 
 class TButtonGroup : public TCustomControl {

@@ -5,15 +5,9 @@
 // (declared clGray, initial clBlack). The others declare none and are always stored.
 // The buttons themselves are rebuilt from Items and not described.
 #include "components/ButtonGroup/ButtonGroup.h"
-#include "components/KVButton/KVButtonClasses.h"
+#include "host/streaming/BitmapResourceProperty.h"
 
 namespace {
-
-const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<String> kTextLayoutNames = {"tlTop", "tlCenter", "tlBottom"};
-const std::vector<String> kTextStyleNames = {"taNone", "taShadow", "taOuter", "taInner"};
-const std::vector<String> kButtTypNames = {"Button", "Schalter"};
-const std::vector<String> kBorderStyleNames = {"bsNone", "bsSingle"};
 
 const bool kRegistered = [] {
   using G = TButtonGroup;

@@ -32,7 +32,7 @@ TCustomKVButton::TCustomKVButton(TComponent* AOwner)
 }
 
 TCustomKVButton::~TCustomKVButton() {
-  DiscardHoverTimer();
+  FHoverPoll.Stop();
   FButtGedrueckt.reset();
   FButtMarkiert.reset();
   FButtMaske.reset();
@@ -130,7 +130,7 @@ void TCustomKVButton::UpdateHover() {
   if (!FHover) Screen->SetCursor(crDefault);
 }
 
-void TCustomKVButton::HoverTimerTick(TObject*) {
+void TCustomKVButton::HoverTimerTick() {
   FPolling = true;
   try {
     MouseMove(0, 0, 0);
@@ -140,9 +140,6 @@ void TCustomKVButton::HoverTimerTick(TObject*) {
   }
   FPolling = false;
 }
-
-// Also from inside the timer's own tick: a timer may be freed from its handler.
-void TCustomKVButton::DiscardHoverTimer() { delete std::exchange(FHoverTimer, nullptr); }
 
 TCursor TCustomKVButton::OwnerCursor() const {
   if (auto* owner = dynamic_cast<TControl*>(Owner())) return owner->Cursor();
@@ -402,13 +399,9 @@ void TCustomKVButton::MouseMove(TShiftState Shift, int X, int Y) {
   UpdateHover();
   if (FHover) {
     Screen->SetCursor(Cursor());
-    if (FHoverTimer == nullptr) {
-      FHoverTimer = new TTimer(this);
-      FHoverTimer->SetInterval(10);
-      FHoverTimer->OnTimer = [this](TObject* Sender) { HoverTimerTick(Sender); };
-    }
+    FHoverPoll.Start();
   } else {
-    DiscardHoverTimer();
+    FHoverPoll.Stop();
     Screen->SetCursor(OwnerCursor());
   }
   const bool polling = FPolling;

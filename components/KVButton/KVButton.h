@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "host/controls/Forms.h"
+#include "host/controls/HoverPoll.h"
 #include "host/graphics/Bitmap.h"
 #include "text/TextEffects.h"
 
 enum TButtTyp : Byte { Button = 0, Schalter = 1 };
+inline const TEnumNames kButtTypNames = {"Button", "Schalter"};
 
 class TCustomKVButton : public TCustomControl {
  public:
@@ -86,7 +88,7 @@ class TCustomKVButton : public TCustomControl {
   bool Pressed() const { return FPressed; }
   bool ButtonFocused() const { return FFocused; }
   // The hover timer while the pointer is on the shape, else null.
-  TTimer* HoverTimer() const { return FHoverTimer; }
+  TTimer* HoverTimer() const { return FHoverPoll.Timer(); }
   // Where Paint puts the caption now (client coordinates, before the effect offsets).
   TRect TextRect();
 
@@ -112,8 +114,7 @@ class TCustomKVButton : public TCustomControl {
 
  private:
   void UpdateHover();
-  void HoverTimerTick(TObject* Sender);
-  void DiscardHoverTimer();
+  void HoverTimerTick();
   // Gives the button the focus outside design mode; false when it could not be taken.
   bool TakeFocus();
   // The keyboard's click: hover forced on, then Click as if the pointer were on it.
@@ -145,7 +146,7 @@ class TCustomKVButton : public TCustomControl {
   int FPaintedLook = -1;
   bool FPolling = false;
 
-  TTimer* FHoverTimer = nullptr;  // owned (a component of this button)
+  THoverPoll FHoverPoll{this, [this] { HoverTimerTick(); }};
   bool FFocused = false;
   bool FDown = false;
   TAlignment FAlignment = taCenter;

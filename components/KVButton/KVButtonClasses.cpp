@@ -5,35 +5,11 @@
 // inherited properties (Align, Caption, Enabled, Font, TabOrder ...) come from the
 // registrations of the control classes.
 #include "components/KVButton/KVButton.h"
-#include "components/KVButton/KVButtonClasses.h"
+#include "host/streaming/BitmapResourceProperty.h"
 
 namespace {
 
-// The object a bitmap property hands the reader for its "Resource": it remembers which
-// object and setter the loaded bitmap goes to. The reader assigns one property at a
-// time, so one slot serves every bitmap property.
-class TBitmapResourceSlot : public TPersistent {
- public:
-  TObject* Target = nullptr;
-  std::function<void(TObject*, TBitmap*)> Apply;
-};
-
-void SetSlotResource(TObject* object, const TFormValue& value, TReadContext&) {
-  auto* slot = static_cast<TBitmapResourceSlot*>(object);
-  TBitmap bitmap;
-  bitmap.LoadFromResourceName(StoredString("Resource", value));
-  slot->Apply(slot->Target, &bitmap);
-}
-
-const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<String> kTextLayoutNames = {"tlTop", "tlCenter", "tlBottom"};
-const std::vector<String> kTextStyleNames = {"taNone", "taShadow", "taOuter", "taInner"};
-const std::vector<String> kButtTypNames = {"Button", "Schalter"};
-
 const bool kRegistered = [] {
-  TClassBuilder<TBitmapResourceSlot>("TBitmapResourceSlot", "TPersistent")
-      .Custom({"Resource", SetSlotResource, {}, {}, {}});
-
   using B = TCustomKVButton;
   auto bitmap = [](void (B::*setter)(TBitmap*)) {
     return [setter](TObject* o, TBitmap* b) { (static_cast<B*>(o)->*setter)(b); };
@@ -70,15 +46,3 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
-
-TPropertyInfo BitmapResourceProperty(const String& name, std::function<void(TObject*, TBitmap*)> apply) {
-  TPropertyInfo p;
-  p.Name = name;
-  p.Object = [apply = std::move(apply)](TObject* o) -> TPersistent* {
-    static TBitmapResourceSlot slot;
-    slot.Target = o;
-    slot.Apply = apply;
-    return &slot;
-  };
-  return p;
-}

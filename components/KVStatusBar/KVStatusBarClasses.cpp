@@ -11,7 +11,7 @@ const bool kRegistered = [] {
   using B = TKVStatusBar;
   TClassBuilder<TKVStatusBar>("TKVStatusBar", "TCustomControl")
       .EnumProperty<TAlign>("Align", &B::Align, &B::SetAlign,
-                            {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"}, alBottom)
+                            kAlignNames, alBottom)
       .Property<int>("BorderWidth", &B::BorderWidth, &B::SetBorderWidth, 2)
       .ColorProperty("Color", &B::Color, &B::SetColor, clBtnFace)
       .Property<bool>("DrawEnd", &B::DrawEnd, &B::SetDrawEnd, true)

@@ -50,8 +50,7 @@ TCustomKVTranButton::TCustomKVTranButton(TComponent* AOwner)
 TCustomKVTranButton::~TCustomKVTranButton() {
   FGlyph1->OnChange = nullptr;
   FGlyph2->OnChange = nullptr;
-  delete FHoverTimer;
-  FHoverTimer = nullptr;
+  FHoverPoll.Stop();
 }
 
 // --- refresh ---
@@ -267,17 +266,7 @@ void TCustomKVTranButton::CreateParams(TCreateParams& Params) {
 
 // --- hover ---
 
-void TCustomKVTranButton::StartHoverTimer() {
-  if (FHoverTimer != nullptr) return;
-  FHoverTimer = new TTimer(this);
-  FHoverTimer->SetInterval(10);
-  FHoverTimer->OnTimer = [this](TObject* Sender) { HoverTimerTick(Sender); };
-}
-
-// Also from inside the timer's own tick: a timer may be freed from its handler.
-void TCustomKVTranButton::StopHoverTimer() { delete std::exchange(FHoverTimer, nullptr); }
-
-void TCustomKVTranButton::HoverTimerTick(TObject*) { MouseMove(0, 0, 0); }
+void TCustomKVTranButton::HoverTimerTick() { MouseMove(0, 0, 0); }
 
 void TCustomKVTranButton::MouseMove(TShiftState Shift, int X, int Y) {
   const bool oldHover = FHover;
@@ -298,9 +287,9 @@ void TCustomKVTranButton::MouseMove(TShiftState Shift, int X, int Y) {
   if (FHover) {
     TCustomControl::MouseMove(Shift, X, Y);
     Screen->SetCursor(Cursor());
-    StartHoverTimer();
+    FHoverPoll.Start();
   } else {
-    StopHoverTimer();
+    FHoverPoll.Stop();
     const auto* owner = dynamic_cast<const TControl*>(Owner());
     Screen->SetCursor(owner != nullptr ? owner->Cursor() : crDefault);
   }

@@ -17,18 +17,19 @@
 #include <vector>
 
 #include "host/controls/Controls.h"
+#include "host/controls/HoverPoll.h"
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Picture.h"
 #include "text/TextEffects.h"
 
-class TTimer;
-
 // The system frame drawn around the button. Scoped: the host's form border styles
 // already use the name bsNone.
 enum class TButtonStyle : Byte { bsNone = 0, bsFlat = 1, bsButton = 2 };
+inline const TEnumNames kButtonStyleNames = {"bsNone", "bsFlat", "bsButton"};
 // A plain button or a switch that stays down. Scoped, so that it can live beside the
 // skinned button's own enumeration with the same value names.
 enum class TButtonTyp : Byte { Button = 0, Schalter = 1 };
+inline const TEnumNames kButtonTypNames = {"Button", "Schalter"};
 
 class TCustomKVTranButton : public TCustomControl {
  public:
@@ -99,7 +100,7 @@ class TCustomKVTranButton : public TCustomControl {
   // Where the caption was last drawn (client coordinates); part of the hit area.
   const TRect& TextRect() const { return FTextRect; }
   // The timer that polls the pointer while the button is hovered; null otherwise.
-  TTimer* HoverTimer() const { return FHoverTimer; }
+  TTimer* HoverTimer() const { return FHoverPoll.Timer(); }
 
  protected:
   bool CanAutoSize(int& NewWidth, int& NewHeight) override;
@@ -129,13 +130,11 @@ class TCustomKVTranButton : public TCustomControl {
  private:
   void Glyph1Change(TObject* Sender);
   void Glyph2Change(TObject* Sender);
-  void HoverTimerTick(TObject* Sender);
+  void HoverTimerTick();
   // Sends WM_KVREFRESH to the button's own window when it has a parent.
   void KVRefresh();
   // The keyboard press: the hovered, pressed look and OnMouseDown.
   void KeyboardPress();
-  void StartHoverTimer();
-  void StopHoverTimer();
   // What a paint draws of frame `frame` of the strip (0: Glyph1, 1: Glyph2): the frame
   // on white, cut to the part that is not see-through, with where that part lies.
   // Made once per strip, frame count and transparency; null when nothing shows.
@@ -180,7 +179,7 @@ class TCustomKVTranButton : public TCustomControl {
   TRect FTextRect;
   bool FTextShow = true;
   TTextStyle FTextStyle = taNone;
-  TTimer* FHoverTimer = nullptr;  // owned by the button; only while it is hovered
+  THoverPoll FHoverPoll{this, [this] { HoverTimerTick(); }};  // only while it is hovered
   bool FTransparent = true;
   bool FTextWordWrap = false;
 

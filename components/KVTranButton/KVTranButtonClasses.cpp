@@ -10,12 +10,6 @@
 
 namespace {
 
-const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<String> kTextLayoutNames = {"tlTop", "tlCenter", "tlBottom"};
-const std::vector<String> kTextStyleNames = {"taNone", "taShadow", "taOuter", "taInner"};
-const std::vector<String> kButtonStyleNames = {"bsNone", "bsFlat", "bsButton"};
-const std::vector<String> kButtonTypNames = {"Button", "Schalter"};
-
 const bool kRegistered = [] {
   using B = TCustomKVTranButton;
   TClassBuilder<TCustomKVTranButton>("TCustomKVTranButton", "TCustomControl")

@@ -11,13 +11,13 @@ const bool kRegistered = [] {
   using L = TCustomLabel3D;
   TClassBuilder<TCustomLabel3D>("TCustomLabel3D", "TGraphicControl")
       .EnumProperty<TAlignment>("Alignment", &L::Alignment, &L::SetAlignment,
-                                {"taLeftJustify", "taRightJustify", "taCenter"}, taLeftJustify)
+                                kAlignmentNames, taLeftJustify)
       .EnumProperty<TLabelBorderStyle>("BorderStyle", &L::BorderStyle, &L::SetBorderStyle,
                                        {"sbsNone", "sbsSingle", "sbsFlat", "sbsLowered", "sbsRaised", "sbsFrame",
                                         "sbsInFrame", "sbsBorder"},
                                        TLabelBorderStyle::sbsNone)
       .Custom(ComponentReference<L, TWinControl>("FocusControl", &L::FocusControl, &L::SetFocusControl))
-      .EnumProperty<TTextLayout>("Layout", &L::Layout, &L::SetLayout, {"tlTop", "tlCenter", "tlBottom"}, tlTop)
+      .EnumProperty<TTextLayout>("Layout", &L::Layout, &L::SetLayout, kTextLayoutNames, tlTop)
       .Property<bool>("ShowAccelChar", &L::ShowAccelChar, &L::SetShowAccelChar, true)
       .ObjectProperty("Text", &L::Text)
       .Property<bool>("TextAntialiased", &L::TextAntialiased, &L::SetTextAntialiased, true)
@@ -28,7 +28,7 @@ const bool kRegistered = [] {
       .Property<bool>("TextShadowFill", &L::TextShadowFill, &L::SetTextShadowFill, true)
       .Property<Byte>("TextShadowWidth", &L::TextShadowWidth, &L::SetTextShadowWidth, Byte(1))
       .EnumProperty<TTextStyle>("TextStyle", &L::TextStyle, &L::SetTextStyle,
-                                {"taNone", "taShadow", "taOuter", "taInner"}, taNone)
+                                kTextStyleNames, taNone)
       .Property<bool>("Transparent", &L::Transparent, &L::SetTransparent, false)
       .Property<bool>("WordWrap", &L::WordWrap, &L::SetWordWrap, false);
   TClassBuilder<TLabel3D>("TLabel3D", "TCustomLabel3D");

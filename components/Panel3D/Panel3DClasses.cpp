@@ -10,9 +10,6 @@
 
 namespace {
 
-const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<String> kAlignmentVertNames = {"taTopJustify", "taBottomJustify", "taMiddleJustify"};
-const std::vector<String> kTextStyleNames = {"taNone", "taShadow", "taOuter", "taInner"};
 const std::vector<String> kPenModeNames = {
     "pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot", "pmMaskPenNot",
     "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge", "pmMask", "pmNotMask", "pmXor", "pmNotXor"};

@@ -5,8 +5,6 @@
 
 namespace {
 
-const std::vector<String> kBevelCutNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-
 const bool kRegistered = [] {
   using P = TCustomPanelImg;
   TClassBuilder<TCustomPanelImg>("TCustomPanelImg", "TPanel")

@@ -8,9 +8,6 @@
 
 namespace {
 
-const std::vector<String> kBevelCutNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-const std::vector<String> kBarStyleNames = {"sbsNone", "sbsSingle", "sbsLowered", "sbsRaised"};
-
 const bool kRegistered = [] {
   using P = TCustomPanelImgEx;
   TClassBuilder<TCustomPanelImgEx>("TCustomPanelImgEx", "TPanel")
@@ -21,11 +18,11 @@ const bool kRegistered = [] {
       .Property<bool>("ProgressVisible", &P::ProgressVisible, &P::SetProgressVisible, true)
       .ColorProperty("ProgressBarColor", &P::ProgressBarColor, &P::SetProgressBarColor)
       .EnumProperty<TProgBarBorderStyle>("ProgressBarStyle", &P::ProgressBarStyle, &P::SetProgressBarStyle,
-                                         kBarStyleNames)
+                                         kProgBarBorderStyleNames)
       .ColorProperty("ProgressBkColor", &P::ProgressBkColor, &P::SetProgressBkColor)
       .Property<Byte>("ProgressHeight", &P::ProgressHeight, &P::SetProgressHeight, Byte(3))
       .Property<bool>("ProgressSmooth", &P::ProgressSmooth, &P::SetProgressSmooth)
-      .EnumProperty<TProgBarBorderStyle>("ProgressStyle", &P::ProgressStyle, &P::SetProgressStyle, kBarStyleNames,
+      .EnumProperty<TProgBarBorderStyle>("ProgressStyle", &P::ProgressStyle, &P::SetProgressStyle, kProgBarBorderStyleNames,
                                          sbsLowered)
       .Event("OnPictureChange", &P::OnPictureChange)
       .Event("OnColorChange", &P::OnColorChange)

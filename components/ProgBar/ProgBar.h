@@ -16,6 +16,7 @@
 // The frames of the bars: around the whole control (BorderStyle) and around the bar or
 // each block (BarStyle).
 enum TProgBarBorderStyle : Byte { sbsNone = 0, sbsSingle = 1, sbsLowered = 2, sbsRaised = 3 };
+inline const TEnumNames kProgBarBorderStyleNames = {"sbsNone", "sbsSingle", "sbsLowered", "sbsRaised"};
 // Scoped: the host's progress bar has its own pbHorizontal.
 enum class TBarOrientation : Byte { pbHorizontal = 0, pbVertikal = 1 };
 

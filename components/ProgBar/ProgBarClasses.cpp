@@ -8,16 +8,15 @@
 
 namespace {
 
-const std::vector<String> kBorderStyleNames = {"sbsNone", "sbsSingle", "sbsLowered", "sbsRaised"};
 const std::vector<String> kOrientationNames = {"pbHorizontal", "pbVertikal"};
 
 template <class T>
 void RegisterBar(TClassBuilder<T>& builder) {
   builder.ColorProperty("BarColor", &T::BarColor, &T::SetBarColor, clBtnFace)
-      .template EnumProperty<TProgBarBorderStyle>("BarStyle", &T::BarStyle, &T::SetBarStyle, kBorderStyleNames,
+      .template EnumProperty<TProgBarBorderStyle>("BarStyle", &T::BarStyle, &T::SetBarStyle, kProgBarBorderStyleNames,
                                                   sbsNone)
       .template EnumProperty<TProgBarBorderStyle>("BorderStyle", &T::BorderStyle, &T::SetBorderStyle,
-                                                  kBorderStyleNames, sbsLowered)
+                                                  kProgBarBorderStyleNames, sbsLowered)
       .ColorProperty("Color", &T::Color, &T::SetColor, clWindow)
       .template Property<int>("Max", &T::Max, &T::SetMax, 100)
       .template Property<int>("Min", &T::Min, &T::SetMin, 0)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using String = std::string;  // UTF-8
 using Byte = std::uint8_t;
@@ -93,3 +94,9 @@ class EOutOfResources : public Exception {
 // Horizontal alignment of text (right comes before centre) and its vertical layout.
 enum TAlignment : Byte { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 enum TTextLayout : Byte { tlTop = 0, tlCenter = 1, tlBottom = 2 };
+
+// The names of an enumeration's values in the order of the values, as form
+// descriptions store them. Each enumeration declares its names once, beside it.
+using TEnumNames = std::vector<String>;
+inline const TEnumNames kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
+inline const TEnumNames kTextLayoutNames = {"tlTop", "tlCenter", "tlBottom"};

@@ -12,7 +12,6 @@
 namespace {
 
 // The decoded picture as 32-bit pixels may take at most this many bytes.
-constexpr Int64 kMaxPictureBytes = Int64(1) << 28;
 // Uncompressed pixel data may be cut short (what is there is shown, the rest stays
 // zero), but the file must hold at least this fraction of it.
 constexpr Int64 kMaxShortfall = 16;

@@ -11,7 +11,7 @@ std::vector<Byte> ReadRest(TStream* stream, const char* format) {
   if (stream == nullptr) throw EInvalidGraphic(String(format) + " picture: no stream");
   const Int64 size = stream->Size() - stream->Position();
   if (size <= 0) throw EInvalidGraphic(String(format) + " picture is empty");
-  if (size > kMaxPixelBytes)
+  if (size > kMaxPictureBytes)
     throw EInvalidGraphic(String(format) + " picture file too large (" + IntToStr(size) + " bytes)");
   std::vector<Byte> data(static_cast<std::size_t>(size));
   const Int64 got = stream->Read(data.data(), size);
@@ -24,7 +24,7 @@ void CheckPixelBytes(Int64 bytes, int width, int height, const char* format) {
   if (width <= 0 || height <= 0)
     throw EInvalidGraphic(String(format) + " picture has no pixels (" + IntToStr(width) + " x " +
                           IntToStr(height) + ")");
-  if (bytes > kMaxPixelBytes)
+  if (bytes > kMaxPictureBytes)
     throw EInvalidGraphic(String(format) + " picture too large (" + IntToStr(width) + " x " +
                           IntToStr(height) + ")");
 }

@@ -1,21 +1,16 @@
 // Private to host/codecs: what the picture readers share. Input bounds, the whole-file
-// buffer a reader decodes from, drawing of pictures with an alpha channel, and the
-// registration of a format with TPicture.
+// buffer a reader decodes from and drawing of pictures with an alpha channel.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "host/graphics/Bitmap.h"
 #include "host/graphics/Picture.h"
 
 namespace codecs {
-
-// No reader allocates a pixel buffer larger than this.
-constexpr Int64 kMaxPixelBytes = Int64(1) << 28;
 
 // Reads the stream from its position to its end. Raises EInvalidGraphic (with the
 // format's name) when there is nothing to read or more than a picture file can hold.
@@ -72,17 +67,5 @@ class TPercentSteps {
   int FLast = 0;
 };
 
-// Registers the picture class T for its file extensions while the program runs: one
-// object at namespace scope in the format's source file.
-template <class T>
-struct TFormatRegistration {
-  TFormatRegistration(std::initializer_list<const char*> extensions, const char* description) {
-    for (const char* extension : extensions)
-      TPicture::RegisterFileFormat(extension, description, &CreateGraphic<T>);
-  }
-  ~TFormatRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<T>); }
-  TFormatRegistration(const TFormatRegistration&) = delete;
-  TFormatRegistration& operator=(const TFormatRegistration&) = delete;
-};
 
 }  // namespace codecs

@@ -86,7 +86,7 @@ int WriteGif(GifFileType* gif, const GifByteType* data, int count) {
   return count;
 }
 
-const codecs::TFormatRegistration<TGIFImage> registration({"gif"}, "GIF Image");
+const TPictureFormatRegistration<TGIFImage> registration({"gif"}, "GIF Image");
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void TGIFImage::LoadFromStream(TStream* stream) {
 
   const Int64 fileBytes = Int64(data.size());
   int screenW = gif->SWidth, screenH = gif->SHeight;
-  if (Int64(screenW) * screenH > codecs::kMaxPixelBytes)
+  if (Int64(screenW) * screenH > kMaxPictureBytes)
     Refuse("logical screen too large (" + IntToStr(screenW) + " x " + IntToStr(screenH) + ")");
   // The screen shows the frames; one far larger than any file of this size could cover
   // is a forgery.
@@ -169,7 +169,7 @@ void TGIFImage::LoadFromStream(TStream* stream) {
         const Int64 frameArea = Int64(d.Width) * d.Height;
         const Int64 extentW = std::max<Int64>(screenW, Int64(d.Left) + d.Width);
         const Int64 extentH = std::max<Int64>(screenH, Int64(d.Top) + d.Height);
-        if (extentW * extentH > codecs::kMaxPixelBytes)
+        if (extentW * extentH > kMaxPictureBytes)
           Refuse("a frame reaches far beyond the logical screen (" + IntToStr(d.Left) + ", " +
                  IntToStr(d.Top) + ", " + IntToStr(d.Width) + " x " + IntToStr(d.Height) + ")");
         if (frameArea > fileBytes * kMaxPixelsPerByte)

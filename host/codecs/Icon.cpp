@@ -170,7 +170,7 @@ std::unique_ptr<TBitmap> DecodePng(const Byte* p, std::size_t size, int* bitCoun
   return bitmap;
 }
 
-const codecs::TFormatRegistration<TIcon> registration({"ico"}, "Icon");
+const TPictureFormatRegistration<TIcon> registration({"ico"}, "Icon");
 
 }  // namespace
 

@@ -86,7 +86,7 @@ bool ReadHeader(jpeg_decompress_struct* cinfo, TJpegError* err, const Byte* data
                 TJpegHeader* h) {
   if (setjmp(err->Jump)) return false;
   jpeg_create_decompress(cinfo);
-  cinfo->mem->max_memory_to_use = long(codecs::kMaxPixelBytes);
+  cinfo->mem->max_memory_to_use = long(kMaxPictureBytes);
   jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(cinfo, TRUE);
   h->Width = int(cinfo->image_width);
@@ -164,7 +164,7 @@ void InitError(TJpegError& err) {
   err.Mgr.output_message = OnOutputMessage;
 }
 
-const codecs::TFormatRegistration<TJPEGImage> registration({"jpg", "jpeg"}, "JPEG Image File");
+const TPictureFormatRegistration<TJPEGImage> registration({"jpg", "jpeg"}, "JPEG Image File");
 
 }  // namespace
 

@@ -625,7 +625,7 @@ bool TPlayer::Play(Word function, std::uint32_t offset, std::uint32_t words) {
   }
 }
 
-const codecs::TFormatRegistration<TMetafile> registration({"wmf"}, "Metafiles");
+const TPictureFormatRegistration<TMetafile> registration({"wmf"}, "Metafiles");
 
 }  // namespace
 
@@ -710,7 +710,7 @@ void TMetafile::LoadFromStream(TStream* stream) {
     bounds = TRect{0, 0, window.Right, window.Bottom};
   }
 
-  if (Int64(width) * height * 4 > codecs::kMaxPixelBytes)
+  if (Int64(width) * height * 4 > kMaxPictureBytes)
     Refuse("the picture is too large (" + IntToStr(width) + " x " + IntToStr(height) + ")");
 
   FData = std::move(data);

@@ -222,7 +222,7 @@ bool WriteImage(png_structp png, png_infop info, const TPngWriteSpec* s, const B
   return true;
 }
 
-const codecs::TFormatRegistration<TPNGImage> registration({"png"}, "Portable Network Graphics");
+const TPictureFormatRegistration<TPNGImage> registration({"png"}, "Portable Network Graphics");
 
 }  // namespace
 

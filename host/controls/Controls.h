@@ -36,6 +36,7 @@ class TControlCanvas;
 struct TWinControlPrivate;
 
 enum TAlign : Byte { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+inline const TEnumNames kAlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
 
 enum : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = unsigned;  // a set of ak* bits

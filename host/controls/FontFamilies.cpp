@@ -1,15 +1,14 @@
 #include "host/controls/FontFamilies.h"
 
+
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "host/classes/StringUtils.h"
 
 namespace {
 
-std::string Lower(std::string Text) {
-  for (char& c : Text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return Text;
-}
+std::string Lower(const std::string& Text) { return LowerCase(Text); }
 
 bool IsGenericAlias(const std::string& LowerName) {
   static const std::array<const char*, 12> kAliases = {"sans serif", "sans-serif", "serif", "sans",

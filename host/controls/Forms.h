@@ -13,6 +13,11 @@
 struct TApplicationPrivate;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+inline const TEnumNames kFormBorderStyleNames = {"bsNone",   "bsSingle",     "bsSizeable",
+                                                 "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+// A control's border: the first two of the form border styles.
+using TBorderStyle = TFormBorderStyle;
+inline const TEnumNames kBorderStyleNames = {"bsNone", "bsSingle"};
 enum : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = unsigned;
 enum TPosition {

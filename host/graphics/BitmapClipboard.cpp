@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int64_t kMaxClipboardBytes = std::int64_t(1) << 28;
-
 TPixelFormat IndexedFormatFor(std::size_t colors) {
   return colors <= 2 ? pf1bit : colors <= 16 ? pf4bit : pf8bit;
 }
@@ -40,7 +38,7 @@ void TBitmap::LoadFromClipboardFormat(Word format, THandle data, HPALETTE palett
   if (image == nullptr || image->Width <= 0 || image->Height <= 0)
     throw EInvalidGraphic("Unsupported clipboard format");
   const int width = image->Width, height = image->Height;
-  if (std::int64_t(width) * height * 4 > kMaxClipboardBytes ||
+  if (std::int64_t(width) * height * 4 > kMaxPictureBytes ||
       image->Pixels.size() != std::size_t(width) * std::size_t(height))
     throw EInvalidGraphic("The picture on the clipboard is too large");
   auto sourceRow = [image, width](int y) { return image->Pixels.data() + std::size_t(y) * std::size_t(width); };

@@ -44,8 +44,6 @@ void FreeHandedPalette() {
   gHandedPalette = nullptr;
 }
 
-// The largest clipboard image a bitmap takes (bytes of 32-bit pixels).
-constexpr std::int64_t kMaxClipboardBytes = std::int64_t(1) << 28;
 
 }  // namespace
 
@@ -112,7 +110,7 @@ THandle TClipboard::GetClipboardData(Word format) {
   switch (format) {
     case CF_BITMAP:
     case CF_DIB: {
-      std::optional<platform::TImagePixels> image = platform::ClipboardImage(kMaxClipboardBytes);
+      std::optional<platform::TImagePixels> image = platform::ClipboardImage(kMaxPictureBytes);
       if (!image) return 0;
       FreeHandedImage();
       gHandedImage = StoreClipboardImage(std::move(*image));

@@ -7,6 +7,9 @@
 #include "host/classes/Persistent.h"
 #include "host/classes/Streams.h"
 
+// No picture reader allocates a buffer larger than this, whatever its file claims.
+constexpr Int64 kMaxPictureBytes = Int64(1) << 28;
+
 class EInvalidGraphic : public Exception {
  public:
   using Exception::Exception;

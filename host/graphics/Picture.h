@@ -1,6 +1,8 @@
 // TPicture: holds one TGraphic of any registered class and loads files by extension.
 #pragma once
 
+#include <initializer_list>
+
 #include <memory>
 
 #include "host/graphics/Bitmap.h"
@@ -44,4 +46,17 @@ class TPicture : public TPersistent {
  private:
   void TakeGraphic(TGraphic* graphic);  // owns it and hooks its events
   std::unique_ptr<TGraphic> FGraphic;
+};
+
+// Registers the picture class T for its file extensions (case does not matter) while
+// the program runs: one object at namespace scope in the format's source file.
+template <class T>
+class TPictureFormatRegistration {
+ public:
+  TPictureFormatRegistration(std::initializer_list<const char*> extensions, const char* description) {
+    for (const char* extension : extensions) TPicture::RegisterFileFormat(extension, description, &CreateGraphic<T>);
+  }
+  ~TPictureFormatRegistration() { TPicture::UnregisterGraphicClass(&CreateGraphic<T>); }
+  TPictureFormatRegistration(const TPictureFormatRegistration&) = delete;
+  TPictureFormatRegistration& operator=(const TPictureFormatRegistration&) = delete;
 };

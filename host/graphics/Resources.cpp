@@ -1,16 +1,13 @@
 #include "host/graphics/Resources.h"
 
-#include <algorithm>
-#include <cctype>
+
 #include <map>
+
+#include "host/classes/StringUtils.h"
 
 namespace {
 
-String Key(const String& name) {
-  String key = name;
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-  return key;
-}
+String Key(const String& name) { return UpperCase(name); }
 
 std::map<String, TResourceData>& Table() {
   static std::map<String, TResourceData> table;

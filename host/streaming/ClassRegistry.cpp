@@ -34,8 +34,15 @@ const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
   return best;
 }
 
+// Classes register from static initialisers in any order, so a parent is looked up when
+// it is first needed; a name that never resolves is a fault of the registration.
 const TClassInfo* TClassInfo::Parent() const {
-  return ParentName.empty() ? nullptr : TClassRegistry::Instance().Find(ParentName);
+  if (ParentName.empty()) return nullptr;
+  const TClassInfo* parent = TClassRegistry::Instance().Find(ParentName);
+  if (parent == nullptr)
+    throw EFormError("Class " + Name + " is registered with the parent class " + ParentName +
+                     ", which is not registered");
+  return parent;
 }
 
 int TClassInfo::Depth() const {

@@ -3,20 +3,10 @@
 // the reference is resolved in the referring component's Loaded (host/streaming/NameFixups).
 #pragma once
 
-#include <algorithm>
-#include <cctype>
-
+#include "host/classes/StringUtils.h"
 #include "host/streaming/ClassRegistry.h"
 #include "host/streaming/NameFixups.h"
 
-namespace streaming_detail {
-inline bool IsNil(const String& name) {
-  static const String nil = "nil";
-  return name.size() == nil.size() && std::equal(name.begin(), name.end(), nil.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == y;
-         });
-}
-}  // namespace streaming_detail
 
 template <class T, class C>
 TPropertyInfo ComponentReference(const String& name, C* (T::*getter)() const, void (T::*setter)(C*)) {
@@ -25,7 +15,7 @@ TPropertyInfo ComponentReference(const String& name, C* (T::*getter)() const, vo
   p.Set = [name, setter](TObject* o, const TFormValue& v, TReadContext& context) {
     if (v.Kind != TFormValue::vkIdent) PropertyValueError(name, v, "a component name");
     T* self = static_cast<T*>(o);
-    if (streaming_detail::IsNil(v.Text)) {
+    if (SameText(v.Text, "nil")) {
       (self->*setter)(nullptr);
       return;
     }

@@ -5,8 +5,6 @@
 
 namespace {
 
-const std::vector<String> kAlignNames = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient",
-                                         "alCustom"};
 const std::vector<String> kAnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
 const std::vector<String> kBiDiNames = {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
                                         "bdRightToLeftReadingOnly"};
@@ -72,9 +70,7 @@ const bool kRegistered = [] {
 
   TClassBuilder<TCustomForm>("TCustomForm", "TWinControl")
       .EnumProperty<TFormBorderStyle>("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle,
-                                      {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
-                                       "bsSizeToolWin"},
-                                      bsSizeable)
+                                      kFormBorderStyleNames, bsSizeable)
       .SetProperty("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons,
                    {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
                    biSystemMenu | biMinimize | biMaximize)

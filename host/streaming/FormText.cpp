@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/classes/StringUtils.h"
 #include "host/streaming/FormValue.h"
+
 
 TFormValue TFormValue::OfInteger(Int64 v) {
   TFormValue r;
@@ -337,10 +339,7 @@ class TParser {
  private:
   bool IsIdent(const char* word) const {
     const TToken& t = FLex.Current();
-    if (t.Kind != TToken::tkIdent || t.Text.size() != std::char_traits<char>::length(word)) return false;
-    for (std::size_t i = 0; i < t.Text.size(); ++i)
-      if (std::tolower((unsigned char)t.Text[i]) != word[i]) return false;
-    return true;
+    return t.Kind == TToken::tkIdent && SameText(t.Text, word);
   }
   bool IsSymbol(char c) const {
     return FLex.Current().Kind == TToken::tkSymbol && FLex.Current().Text[0] == c;

@@ -17,9 +17,6 @@
 namespace {
 
 
-const std::vector<String> kAlignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<String> kBevelNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-const std::vector<String> kBorderStyleNames = {"bsNone", "bsSingle"};
 const std::vector<String> kEdgeBorderNames = {"ebLeft", "ebTop", "ebRight", "ebBottom"};
 const std::vector<String> kEdgeStyleNames = {"esNone", "esRaised", "esLowered"};
 
@@ -208,9 +205,9 @@ const bool registered = [] {
       .EnumProperty<TAlignment>("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment,
                                 kAlignmentNames, taCenter)
       .EnumProperty<TPanelBevel>("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner,
-                                 kBevelNames, bvNone)
+                                 kBevelCutNames, bvNone)
       .EnumProperty<TPanelBevel>("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter,
-                                 kBevelNames, bvRaised)
+                                 kBevelCutNames, bvRaised)
       .Property<int>("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1)
       .Property<int>("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0)
       .EnumProperty<TBorderStyle>("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle,
@@ -233,7 +230,7 @@ const bool registered = [] {
       .EnumProperty<TAlignment>("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment,
                                 kAlignmentNames, taLeftJustify)
       .EnumProperty<TTextLayout>("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout,
-                                 {"tlTop", "tlCenter", "tlBottom"}, tlTop)
+                                 kTextLayoutNames, tlTop)
       .Property<bool>("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize, true)
       .Property<bool>("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap, false)
       .Property<bool>("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent, false)

@@ -6,11 +6,12 @@
 #include "host/controls/Forms.h"
 
 enum TBevelCut : Byte { bvNone, bvLowered, bvRaised, bvSpace };
+inline const TEnumNames kBevelCutNames = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
 using TPanelBevel = TBevelCut;
 using TBevelWidth = int;   // 1 and more
 using TBorderWidth = int;  // 0 and more
 // The border styles a control can have: bsNone or bsSingle.
-using TBorderStyle = TFormBorderStyle;
+
 
 // Draws `Width` nested one-pixel frames: the top and left lines in `TopColor`, the
 // bottom and right lines in `BottomColor` (the top-right and bottom-left corner pixels

@@ -50,7 +50,14 @@ class TGadgetRoot : public TComponent {
   }
 };
 
+// Registered under a parent class name that nothing registers.
+class TStrayGadget : public TGadget {
+ public:
+  using TGadget::TGadget;
+};
+
 const bool kRegistered = [] {
+  TClassBuilder<TStrayGadget>("TStrayGadget", "TNoSuchParent");
   TClassBuilder<TGadget>("TGadget", "TComponent")
       .ColorProperty("Outline", &TGadget::Outline, &TGadget::SetOutline, clBlack)
       .Property<int>("Size", &TGadget::Size, &TGadget::SetSize, 7)
@@ -151,6 +158,8 @@ TEST(FormReader, ErrorsNameTheLineAndTheProblem) {
       {"object R: TGadgetRoot\n  object A: TGadget\n    Shade = shGrey\n  end\nend\n", "line 3"},
       {"object R: TGadgetRoot\n  object A: TGadget\n    OnPoke = Missing\n  end\nend\n",
        "Method 'Missing' not found"},
+      {"object R: TGadgetRoot\n  object A: TStrayGadget\n    Size = 3\n  end\nend\n",
+       "Class TStrayGadget is registered with the parent class TNoSuchParent, which is not registered"},
   };
   for (const Case& c : cases) {
     TGadgetRoot root(nullptr);

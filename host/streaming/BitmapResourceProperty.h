@@ -1,7 +1,7 @@
-// What the form reader needs for the bitmap properties of the skinned buttons: a
-// picture in a description names a resource ("ButtNormal.Resource = 'NAME'"), and the
-// loaded bitmap goes through the property's setter, as an assigned bitmap would (so the
-// button's mask is scaled to the button, the group's cells follow its face).
+// Bitmap properties in form descriptions: a bitmap names a program resource
+// ("ButtNormal.Resource = 'NAME'"), and the loaded bitmap goes through the property's
+// setter, as an assigned bitmap would (so that a skinned button scales its mask to
+// itself, a button group's cells follow its face).
 #pragma once
 
 #include <functional>
