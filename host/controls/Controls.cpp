@@ -691,3 +691,26 @@ bool CursorToIdent(TCursor cursor, String& ident) {
     }
   return false;
 }
+
+// --- graphic control repaint ---
+
+void TControl::Repaint() {
+  if (!FVisible || FParent == nullptr) return;
+  if (FControlStyle & csOpaque) {
+    // Paints itself and what lies above it straight onto the parent's bitmap.
+    TWinControl* parent = FParent;
+    TBitmap* backing = parent->FPrivate->EnsureBacking();
+    if (backing == nullptr) return;
+    const TRect r = Intersection(BoundsRect(), parent->ClientRect());
+    if (r.IsEmpty()) return;
+    TControlCanvas dc;
+    dc.SetControl(parent);
+    TControlCanvasAccess::BeginPaint(dc, {0, 0}, r);
+    parent->PaintControls(&dc, this);
+    TControlCanvasAccess::EndPaint(dc);
+    parent->FPrivate->Flush(r, parent->FPrivate->Window && parent->FPrivate->Window->Visible());
+  } else {
+    Invalidate();
+    FParent->Update();
+  }
+}
