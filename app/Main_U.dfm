@@ -1849,6 +1849,7 @@ object A_Form: TA_Form
       Cursor = 5
       Caption = 'Hier klicken !!!'
       Color = clInfoBk
+      DragKind = dkDock
       TabOrder = 0
       OnClick = Panel2Click
     end

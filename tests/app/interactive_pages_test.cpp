@@ -49,6 +49,8 @@ TEST_F(InteractivePagesTest, CursorPanelCyclesTheCustomCursors) {
   TPanel* panel = Form->Panel2;
   EXPECT_EQ(panel->Caption(), "Hier klicken !!!");
   EXPECT_EQ(panel->Cursor(), 5);
+  EXPECT_EQ(panel->DragKind(), dkDock);
+  EXPECT_EQ(panel->DragMode(), dmManual) << "clicks stay clicks";
   Input::MoveTo(panel, 100, 50);
   EXPECT_EQ(GetCursor(), Screen->Cursors(5)) << "the stored cursor before any click";
 
