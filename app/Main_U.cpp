@@ -82,6 +82,10 @@ const bool kRegistered = [] {
       .Method("TrackBar2Change", &TA_Form::TrackBar2Change)
       .Method("RadioGroup1und2Click", &TA_Form::RadioGroup1und2Click)
       .Method("RadioGroup3und4Click", &TA_Form::RadioGroup3und4Click)
+      .Method("ColorComboBox1Change", &TA_Form::ColorComboBox1Change)
+      .Method("ColorComboBox2Change", &TA_Form::ColorComboBox2Change)
+      .Method("ColorComboBox3Change", &TA_Form::ColorComboBox3Change)
+      .Method("ColorComboBox4Change", &TA_Form::ColorComboBox4Change)
       .Method("KVTrackBar1Change", &TA_Form::KVTrackBar1Change)
       .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change);
   return true;
@@ -114,6 +118,21 @@ void StyleBars(const std::array<TBar*, 8>& bars, const TRadioGroup* borderGroup,
 template <class TBar>
 void MoveBars(const std::array<TBar*, 8>& bars, int position) {
   for (TBar* bar : bars) bar->SetPosition(position);
+}
+
+// The eight bars from ProgBar<first> on, found by name: the colour boxes' handlers run
+// while the window is still being read, before the form has bound its fields.
+template <class TBar>
+std::array<TBar*, 8> BarsFrom(const TComponent* form, int first) {
+  std::array<TBar*, 8> bars{};
+  for (int i = 0; i < 8; ++i) bars[std::size_t(i)] = FindAs<TBar>(form, "ProgBar" + std::to_string(first + i));
+  return bars;
+}
+
+TColor ChosenColor(TObject* Sender) {
+  auto* box = dynamic_cast<TColorComboBox*>(Sender);
+  if (box == nullptr) throw EComponentError("A colour box's handler needs the colour box as its sender");
+  return box->ItemColor();
 }
 
 }  // namespace
@@ -337,4 +356,17 @@ void TA_Form::KVTrackBar1Change(TObject*, const int) {
 
 void TA_Form::KVTrackBar6Change(TObject*, const int) {
   for (int i = 5; i < 9; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}
+
+void TA_Form::ColorComboBox1Change(TObject* Sender) {
+  for (TProgBar* bar : BarsFrom<TProgBar>(this, 1)) bar->SetColor(ChosenColor(Sender));
+}
+void TA_Form::ColorComboBox2Change(TObject* Sender) {
+  for (TProgBar* bar : BarsFrom<TProgBar>(this, 1)) bar->SetBarColor(ChosenColor(Sender));
+}
+void TA_Form::ColorComboBox3Change(TObject* Sender) {
+  for (TProgBarTrans* bar : BarsFrom<TProgBarTrans>(this, 9)) bar->SetColor(ChosenColor(Sender));
+}
+void TA_Form::ColorComboBox4Change(TObject* Sender) {
+  for (TProgBarTrans* bar : BarsFrom<TProgBarTrans>(this, 9)) bar->SetBarColor(ChosenColor(Sender));
 }

@@ -3284,6 +3284,26 @@ object A_Form: TA_Form
       Top = 259
       Caption = 'Bar Color:'
     end
+    object ColorComboBox1: TColorComboBox
+      Left = 240
+      Top = 227
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 4
+      OnChange = ColorComboBox1Change
+      ItemColor = clBtnFace
+    end
+    object ColorComboBox2: TColorComboBox
+      Left = 240
+      Top = 275
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 5
+      OnChange = ColorComboBox2Change
+      ItemColor = clHighlight
+    end
   end
   object P_ProgBarTrans: TPanel
     Left = 0
@@ -3446,6 +3466,26 @@ object A_Form: TA_Form
       Left = 240
       Top = 259
       Caption = 'Bar Color:'
+    end
+    object ColorComboBox3: TColorComboBox
+      Left = 240
+      Top = 227
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 4
+      OnChange = ColorComboBox3Change
+      ItemColor = clBtnFace
+    end
+    object ColorComboBox4: TColorComboBox
+      Left = 240
+      Top = 275
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 5
+      OnChange = ColorComboBox4Change
+      ItemColor = clHighlight
     end
   end
   object SB: TStatusBar

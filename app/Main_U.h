@@ -146,6 +146,12 @@ class TA_Form : public TForm {
   void TrackBar2Change(TObject* Sender);
   void RadioGroup1und2Click(TObject* Sender);
   void RadioGroup3und4Click(TObject* Sender);
+  // The colour boxes of the progress pages: the bars' background and bar colour. They
+  // run while the window is read too, when the boxes take their stored colours.
+  void ColorComboBox1Change(TObject* Sender);
+  void ColorComboBox2Change(TObject* Sender);
+  void ColorComboBox3Change(TObject* Sender);
+  void ColorComboBox4Change(TObject* Sender);
   // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
   void KVTrackBar1Change(TObject* Sender, const int Position);
   // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.

@@ -9,30 +9,20 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "ServerCursor.h"
 #include "components/KVCursors/KVCursors.h"
 #include "host/controls/Forms.h"
-#include "host/graphics/Resources.h"
 #include "host/testing/Headless.h"
 #include "host/testing/Input.h"
 #include "host/widgets/ExtCtrls.h"
+#include "support/ResourceFiles.h"
 
 namespace {
 
-void RegisterOverlays() {
-  static std::map<String, std::vector<char>> bytes;
-  for (const char* name : {"BLATT_1", "BLATT_1_P", "BLATT_2", "BLATT_2_P"}) {
-    std::ifstream file(String(TOLVEX_SOURCE_DIR) + "/app/resources/" + name + ".bmp", std::ios::binary);
-    bytes[name].assign(std::istreambuf_iterator<char>(file), {});
-    RegisterResourceData(name, bytes[name].data(), bytes[name].size());
-  }
-}
+void RegisterOverlays() { RegisterResourceFiles({"BLATT_1", "BLATT_1_P", "BLATT_2", "BLATT_2_P"}); }
 
 // How many pixels of the server's cursor differ from `cursor`'s pictures: opaque
 // pixels must carry the colour at full alpha, see-through ones alpha 0.
