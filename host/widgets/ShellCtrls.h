@@ -1,0 +1,197 @@
+// The folder tree and the file list of a file browser, bound to each other over the
+// real file system: TShellTreeView shows folders under a hidden root (the home folder,
+// the desktop folder where one exists, "/" and the mounted volumes), filled when a
+// folder is opened; TShellListView shows what the tree's selected folder holds,
+// folders first, in report view (name, size, type, date). Opening a folder in the list
+// selects it in the tree. Names can be renamed in place; a file is never run.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/controls/Controls.h"
+#include "host/widgets/ShellFolders.h"
+
+namespace platform {
+class TItemView;
+}
+
+class TShellTreeView;
+class TShellListView;
+
+// An item of the shell views: a folder or a file with its own absolute path.
+class TShellFolder {
+ public:
+  explicit TShellFolder(shell::TShellItem item) : FItem(std::move(item)) {}
+  // The name as the folder shows it (with its extension).
+  const String& DisplayName() const { return FItem.DisplayName; }
+  // The item's own absolute path, with the file system's bytes.
+  String PathName() const { return FItem.Path.native(); }
+  bool IsFolder() const { return FItem.Folder; }
+  const shell::TShellItem& Item() const { return FItem; }
+
+ private:
+  friend class TShellListView;
+  shell::TShellItem FItem;
+};
+
+enum : unsigned { otFolders = 1, otNonFolders = 2, otHidden = 4 };
+using TShellObjectTypes = unsigned;
+
+enum TViewStyle : Byte { vsIcon, vsSmallIcon, vsList, vsReport };
+enum TItemChange : Byte { ctText, ctImage, ctState };
+
+// A row of the list as the change event names it.
+class TListItem {
+ public:
+  const String& Caption() const { return FFolder->DisplayName(); }
+  int Index() const { return FIndex; }
+  TShellFolder* Folder() const { return FFolder.get(); }
+
+ private:
+  friend class TShellListView;
+  std::unique_ptr<TShellFolder> FFolder;
+  int FIndex = 0;
+};
+
+using TLVChangeEvent = std::function<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
+
+class TShellTreeView : public TWinControl {
+ public:
+  explicit TShellTreeView(TComponent* AOwner);
+  ~TShellTreeView() override;
+
+  TShellObjectTypes ObjectTypes() const { return FObjectTypes; }
+  void SetObjectTypes(TShellObjectTypes value) { FObjectTypes = value; }
+  // The root the tree starts from; "rfDesktop" (the default) is the hidden root.
+  const String& Root() const { return FRoot; }
+  void SetRoot(const String& value) { FRoot = value; }
+  TShellListView* ShellListView() const { return FShellListView; }
+  void SetShellListView(TShellListView* value);
+  bool AutoRefresh() const { return FAutoRefresh; }
+  void SetAutoRefresh(bool value) { FAutoRefresh = value; }
+  int Indent() const { return FIndent; }
+  void SetIndent(int value) { FIndent = value; }
+  bool RightClickSelect() const { return FRightClickSelect; }
+  void SetRightClickSelect(bool value) { FRightClickSelect = value; }
+  bool ShowRoot() const { return FShowRoot; }
+  void SetShowRoot(bool value) { FShowRoot = value; }
+  bool UseShellImages() const { return FUseShellImages; }
+  void SetUseShellImages(bool value) { FUseShellImages = value; }
+
+  // The selected folder's full path; empty while none is selected.
+  String Path() const;
+  // Opens the tree down to `folder` (from the root that holds it) and selects it; false
+  // when it is no folder.
+  bool SetPath(const String& folder);
+  TShellFolder* SelectedFolder() const;
+
+  // Links named in a description are made now; without a selection the first root
+  // (the home folder) is selected.
+  void Loaded() override;
+
+  TNotifyEvent OnChange;
+
+ protected:
+  void CreateWindowHandle(const TCreateParams& Params) override;
+  void CNNotify(TMessageView& Message);
+  // The view's own keys: arrows move, letters find, Enter opens, names are typed.
+  void WMGetDlgCode(TMessageView& Message);
+  DECLARE_MESSAGE_MAP
+
+ private:
+  friend class TShellListView;
+  struct TNode;
+  TNode* NodeOf(std::intptr_t id) const;
+  void Fill(TNode& node);
+  void ShowRows(const TNode& parent);
+  void Select(TNode* node);
+  platform::TItemView* View() const;
+
+  TShellObjectTypes FObjectTypes = otFolders;
+  String FRoot = "rfDesktop";
+  TShellListView* FShellListView = nullptr;
+  bool FAutoRefresh = false;
+  int FIndent = 19;
+  bool FRightClickSelect = false;
+  bool FShowRoot = true;
+  bool FUseShellImages = true;
+  std::unique_ptr<TNode> FHiddenRoot;
+  TNode* FSelected = nullptr;
+  std::unique_ptr<TShellFolder> FSelectedFolder;
+};
+
+class TShellListView : public TWinControl {
+ public:
+  explicit TShellListView(TComponent* AOwner);
+  ~TShellListView() override;
+
+  TShellObjectTypes ObjectTypes() const { return FObjectTypes; }
+  void SetObjectTypes(TShellObjectTypes value);
+  const String& Root() const { return FRoot; }
+  void SetRoot(const String& value) { FRoot = value; }
+  TShellTreeView* ShellTreeView() const { return FShellTreeView; }
+  void SetShellTreeView(TShellTreeView* value);
+  bool Sorted() const { return FSorted; }
+  void SetSorted(bool value) { FSorted = value; }
+  TViewStyle ViewStyle() const { return FViewStyle; }
+  void SetViewStyle(TViewStyle value) { FViewStyle = value; }
+  bool HideSelection() const { return FHideSelection; }
+  void SetHideSelection(bool value) { FHideSelection = value; }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool value);
+  bool AutoRefresh() const { return FAutoRefresh; }
+  void SetAutoRefresh(bool value) { FAutoRefresh = value; }
+
+  // The folder shown; setting it fills the list.
+  const String& Folder() const { return FFolder; }
+  void SetFolder(const String& folder);
+  int Count() const { return int(FItems.size()); }
+  TListItem* Items(int index) const { return FItems.at(std::size_t(index)).get(); }
+  // The selected row, or null; SetSelected(null) selects none.
+  TListItem* Selected() const { return FSelectedIndex >= 0 ? Items(FSelectedIndex) : nullptr; }
+  void SetSelected(TListItem* item);
+  // The selected row's item, or null.
+  TShellFolder* SelectedFolder() const { return Selected() != nullptr ? Selected()->Folder() : nullptr; }
+  // Selects the row of `path` in the folder shown; false when there is none.
+  bool SelectPath(const String& path);
+  // Renames `item` as typing the name in place does: never over another entry, never
+  // "", ".", ".." or a name with "/". The text of the refusal, empty on success.
+  String Rename(TListItem* item, const String& name);
+  // Opens `item` as a double click does: a folder is shown (and selected in the tree);
+  // a file is not run.
+  void Open(TListItem* item);
+  // Where a row shows, in client coordinates (for pointing at it).
+  TRect ItemRect(const TListItem* item) const;
+
+  void Loaded() override;
+
+  // Raised for every change of the rows: the selection moving, rows refilled, a name.
+  TLVChangeEvent OnChange;
+
+ protected:
+  void CreateWindowHandle(const TCreateParams& Params) override;
+  void CNNotify(TMessageView& Message);
+  // The view's own keys: arrows move, letters find, Enter opens, names are typed.
+  void WMGetDlgCode(TMessageView& Message);
+  DECLARE_MESSAGE_MAP
+
+ private:
+  friend class TShellTreeView;
+  platform::TItemView* View() const;
+  void ShowRows();
+  void Changed(TListItem* item, TItemChange change);
+
+  TShellObjectTypes FObjectTypes = otFolders | otNonFolders;
+  String FRoot = "rfDesktop";
+  TShellTreeView* FShellTreeView = nullptr;
+  bool FSorted = true;
+  TViewStyle FViewStyle = vsIcon;
+  bool FHideSelection = true;
+  bool FReadOnly = true;
+  bool FAutoRefresh = false;
+  String FFolder;
+  std::vector<std::unique_ptr<TListItem>> FItems;
+  int FSelectedIndex = -1;
+};
