@@ -335,6 +335,10 @@ void TShellListView::Open(TListItem* item) {
   SetFolder(path);
 }
 
+void TShellListView::MakeVisible(const TListItem* item) {
+  if (platform::TItemView* view = View(); view != nullptr && item != nullptr) view->ScrollTo(item->Index() + 1);
+}
+
 TRect TShellListView::ItemRect(const TListItem* item) const {
   platform::TItemView* view = View();
   return view != nullptr && item != nullptr ? view->RowRect(item->Index() + 1) : TRect{};

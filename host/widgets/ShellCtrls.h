@@ -162,6 +162,8 @@ class TShellListView : public TWinControl {
   // Opens `item` as a double click does: a folder is shown (and selected in the tree);
   // a file is not run.
   void Open(TListItem* item);
+  // Scrolls the list until `item` shows.
+  void MakeVisible(const TListItem* item);
   // Where a row shows, in client coordinates (for pointing at it).
   TRect ItemRect(const TListItem* item) const;
 
