@@ -51,6 +51,8 @@ class TItemView {
   // Whether rows can be renamed in place, and starts renaming the current row.
   virtual void SetEditable(bool editable) = 0;
   virtual void EditCurrent() = 0;
+  // Scrolls the view until `row` shows.
+  virtual void ScrollTo(std::intptr_t row) = 0;
   // Where a row shows in the view's client area; empty while it is not shown.
   virtual TRect RowRect(std::intptr_t row) const = 0;
 };

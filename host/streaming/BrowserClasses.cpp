@@ -24,13 +24,16 @@ const bool kRegistered = [] {
       .EnumProperty<TStaticBorderStyle>("BorderStyle", &TStaticText::BorderStyle, &TStaticText::SetBorderStyle,
                                         {"sbsNone", "sbsSingle", "sbsSunken"}, TStaticBorderStyle::sbsNone);
 
+  using View = TCustomShellView;
+  TClassBuilder<View>("TCustomShellView", "TWinControl")
+      .Property<String>("Root", &View::Root, &View::SetRoot, String("rfDesktop"))
+      .Property<bool>("AutoRefresh", &View::AutoRefresh, &View::SetAutoRefresh, false);
+
   using Tree = TShellTreeView;
-  TClassBuilder<Tree>("TShellTreeView", "TWinControl")
+  TClassBuilder<Tree>("TShellTreeView", "TCustomShellView")
       .SetProperty("ObjectTypes", &Tree::ObjectTypes, &Tree::SetObjectTypes, kObjectTypeNames, otFolders)
-      .Property<String>("Root", &Tree::Root, &Tree::SetRoot, String("rfDesktop"))
       .Custom(ComponentReference<Tree, TShellListView>("ShellListView", &Tree::ShellListView,
                                                        &Tree::SetShellListView))
-      .Property<bool>("AutoRefresh", &Tree::AutoRefresh, &Tree::SetAutoRefresh, false)
       .Property<int>("Indent", &Tree::Indent, &Tree::SetIndent, 19)
       .Property<bool>("RightClickSelect", &Tree::RightClickSelect, &Tree::SetRightClickSelect, false)
       .Property<bool>("ShowRoot", &Tree::ShowRoot, &Tree::SetShowRoot, true)
@@ -38,10 +41,9 @@ const bool kRegistered = [] {
       .Event("OnChange", &Tree::OnChange);
 
   using List = TShellListView;
-  TClassBuilder<List>("TShellListView", "TWinControl")
+  TClassBuilder<List>("TShellListView", "TCustomShellView")
       .SetProperty("ObjectTypes", &List::ObjectTypes, &List::SetObjectTypes, kObjectTypeNames,
                    otFolders | otNonFolders)
-      .Property<String>("Root", &List::Root, &List::SetRoot, String("rfDesktop"))
       .Custom(ComponentReference<List, TShellTreeView>("ShellTreeView", &List::ShellTreeView,
                                                        &List::SetShellTreeView))
       .Property<bool>("Sorted", &List::Sorted, &List::SetSorted, true)
@@ -49,7 +51,6 @@ const bool kRegistered = [] {
                                 {"vsIcon", "vsSmallIcon", "vsList", "vsReport"}, vsIcon)
       .Property<bool>("HideSelection", &List::HideSelection, &List::SetHideSelection, true)
       .Property<bool>("ReadOnly", &List::ReadOnly, &List::SetReadOnly, true)
-      .Property<bool>("AutoRefresh", &List::AutoRefresh, &List::SetAutoRefresh, false)
       .Event("OnChange", &List::OnChange);
   return true;
 }();

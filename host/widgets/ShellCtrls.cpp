@@ -28,6 +28,18 @@ bool Within(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
+// --- what both views share ---
+
+TCustomShellView::TCustomShellView(TComponent* AOwner, TShellObjectTypes objectTypes)
+    : TWinControl(AOwner), FObjectTypes(objectTypes) {
+  FControlStyle = csSetCaption | csDoubleClicks;
+  FTabStop = true;
+}
+
+platform::TItemView* TCustomShellView::View() const {
+  return HandleAllocated() ? PlatformWindow()->ItemView() : nullptr;
+}
+
 // --- the folder tree ---
 
 struct TShellTreeView::TNode {
@@ -39,16 +51,15 @@ struct TShellTreeView::TNode {
   std::intptr_t Id() const { return std::intptr_t(this); }
 };
 
-BEGIN_MESSAGE_MAP(TShellTreeView, TWinControl)
+BEGIN_MESSAGE_MAP(TShellTreeView, TCustomShellView)
   MESSAGE_HANDLER(CN_NOTIFY, TMessageView, CNNotify)
   MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
 END_MESSAGE_MAP
 
 void TShellTreeView::WMGetDlgCode(TMessageView& Message) { Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
-TShellTreeView::TShellTreeView(TComponent* AOwner) : TWinControl(AOwner), FHiddenRoot(std::make_unique<TNode>()) {
-  FControlStyle = csSetCaption | csDoubleClicks;
-  FTabStop = true;
+TShellTreeView::TShellTreeView(TComponent* AOwner)
+    : TCustomShellView(AOwner, otFolders), FHiddenRoot(std::make_unique<TNode>()) {
   FWidth = 121;
   FHeight = 97;
   for (shell::TShellItem& root : shell::RootItems()) {
@@ -62,10 +73,6 @@ TShellTreeView::TShellTreeView(TComponent* AOwner) : TWinControl(AOwner), FHidde
 
 TShellTreeView::~TShellTreeView() {
   if (FShellListView != nullptr) FShellListView->FShellTreeView = nullptr;
-}
-
-platform::TItemView* TShellTreeView::View() const {
-  return HandleAllocated() ? PlatformWindow()->ItemView() : nullptr;
 }
 
 void TShellTreeView::CreateWindowHandle(const TCreateParams&) {
@@ -110,7 +117,7 @@ TShellTreeView::TNode* TShellTreeView::NodeOf(std::intptr_t id) const {
 void TShellTreeView::Fill(TNode& node) {
   if (node.Filled) return;
   node.Filled = true;
-  for (shell::TShellItem& item : shell::ListFolder(node.Item.Path, (FObjectTypes & otNonFolders) == 0)) {
+  for (shell::TShellItem& item : shell::ListFolder(node.Item.Path, FoldersOnly())) {
     if (!item.Folder) continue;  // the tree holds folders
     auto child = std::make_unique<TNode>();
     child->Item = std::move(item);
@@ -127,7 +134,7 @@ void TShellTreeView::Select(TNode* node) {
 }
 
 void TShellTreeView::Loaded() {
-  TWinControl::Loaded();
+  TCustomShellView::Loaded();
   ResolveNameFixups(this);
   if (FSelected == nullptr && !FHiddenRoot->Children.empty()) SetPath(FHiddenRoot->Children.front()->Item.Path.native());
 }
@@ -209,7 +216,7 @@ void TShellTreeView::CNNotify(TMessageView& Message) {
 
 // --- the file list ---
 
-BEGIN_MESSAGE_MAP(TShellListView, TWinControl)
+BEGIN_MESSAGE_MAP(TShellListView, TCustomShellView)
   MESSAGE_HANDLER(CN_NOTIFY, TMessageView, CNNotify)
   MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
 END_MESSAGE_MAP
@@ -219,19 +226,13 @@ void TShellListView::WMGetDlgCode(TMessageView& Message) {
   Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
 }
 
-TShellListView::TShellListView(TComponent* AOwner) : TWinControl(AOwner) {
-  FControlStyle = csSetCaption | csDoubleClicks;
-  FTabStop = true;
+TShellListView::TShellListView(TComponent* AOwner) : TCustomShellView(AOwner, otFolders | otNonFolders) {
   FWidth = 250;
   FHeight = 150;
 }
 
 TShellListView::~TShellListView() {
   if (FShellTreeView != nullptr) FShellTreeView->FShellListView = nullptr;
-}
-
-platform::TItemView* TShellListView::View() const {
-  return HandleAllocated() ? PlatformWindow()->ItemView() : nullptr;
 }
 
 void TShellListView::CreateWindowHandle(const TCreateParams&) {
@@ -242,13 +243,13 @@ void TShellListView::CreateWindowHandle(const TCreateParams&) {
 }
 
 void TShellListView::Loaded() {
-  TWinControl::Loaded();
+  TCustomShellView::Loaded();
   ResolveNameFixups(this);
 }
 
 void TShellListView::SetObjectTypes(TShellObjectTypes value) {
-  if (value == FObjectTypes) return;
-  FObjectTypes = value;
+  if (value == ObjectTypes()) return;
+  TCustomShellView::SetObjectTypes(value);
   if (!FFolder.empty()) SetFolder(FFolder);
 }
 
@@ -269,8 +270,7 @@ void TShellListView::SetFolder(const String& folder) {
   FItems.clear();
   FSelectedIndex = -1;
   if (!folder.empty())
-    for (shell::TShellItem& item : shell::ListFolder(folder, (FObjectTypes & otNonFolders) == 0)) {
-      if (!item.Folder && (FObjectTypes & otNonFolders) == 0) continue;
+    for (shell::TShellItem& item : shell::ListFolder(folder, FoldersOnly())) {
       auto row = std::make_unique<TListItem>();
       row->FFolder = std::make_unique<TShellFolder>(std::move(item));
       row->FIndex = int(FItems.size());
@@ -333,6 +333,10 @@ void TShellListView::Open(TListItem* item) {
   const String path = item->Folder()->PathName();
   if (FShellTreeView != nullptr && FShellTreeView->SetPath(path)) return;
   SetFolder(path);
+}
+
+void TShellListView::MakeVisible(const TListItem* item) {
+  if (platform::TItemView* view = View(); view != nullptr && item != nullptr) view->ScrollTo(item->Index() + 1);
 }
 
 TRect TShellListView::ItemRect(const TListItem* item) const {

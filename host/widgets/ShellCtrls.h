@@ -57,20 +57,38 @@ class TListItem {
 
 using TLVChangeEvent = std::function<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
 
-class TShellTreeView : public TWinControl {
+// What the two views share: the kinds of entry they show, their root, and their
+// window, a native item view.
+class TCustomShellView : public TWinControl {
+ public:
+  TShellObjectTypes ObjectTypes() const { return FObjectTypes; }
+  virtual void SetObjectTypes(TShellObjectTypes value) { FObjectTypes = value; }
+  // The root the views start from; "rfDesktop" (the default) is the hidden root.
+  const String& Root() const { return FRoot; }
+  void SetRoot(const String& value) { FRoot = value; }
+  // Kept for descriptions: the views show a folder as it was when it was filled.
+  bool AutoRefresh() const { return FAutoRefresh; }
+  void SetAutoRefresh(bool value) { FAutoRefresh = value; }
+
+ protected:
+  TCustomShellView(TComponent* AOwner, TShellObjectTypes objectTypes);
+  platform::TItemView* View() const;
+  // Folders only: the tree, and a list that shows no files.
+  bool FoldersOnly() const { return (FObjectTypes & otNonFolders) == 0; }
+
+ private:
+  TShellObjectTypes FObjectTypes;
+  String FRoot = "rfDesktop";
+  bool FAutoRefresh = false;
+};
+
+class TShellTreeView : public TCustomShellView {
  public:
   explicit TShellTreeView(TComponent* AOwner);
   ~TShellTreeView() override;
 
-  TShellObjectTypes ObjectTypes() const { return FObjectTypes; }
-  void SetObjectTypes(TShellObjectTypes value) { FObjectTypes = value; }
-  // The root the tree starts from; "rfDesktop" (the default) is the hidden root.
-  const String& Root() const { return FRoot; }
-  void SetRoot(const String& value) { FRoot = value; }
   TShellListView* ShellListView() const { return FShellListView; }
   void SetShellListView(TShellListView* value);
-  bool AutoRefresh() const { return FAutoRefresh; }
-  void SetAutoRefresh(bool value) { FAutoRefresh = value; }
   int Indent() const { return FIndent; }
   void SetIndent(int value) { FIndent = value; }
   bool RightClickSelect() const { return FRightClickSelect; }
@@ -107,12 +125,8 @@ class TShellTreeView : public TWinControl {
   void Fill(TNode& node);
   void ShowRows(const TNode& parent);
   void Select(TNode* node);
-  platform::TItemView* View() const;
 
-  TShellObjectTypes FObjectTypes = otFolders;
-  String FRoot = "rfDesktop";
   TShellListView* FShellListView = nullptr;
-  bool FAutoRefresh = false;
   int FIndent = 19;
   bool FRightClickSelect = false;
   bool FShowRoot = true;
@@ -122,15 +136,13 @@ class TShellTreeView : public TWinControl {
   std::unique_ptr<TShellFolder> FSelectedFolder;
 };
 
-class TShellListView : public TWinControl {
+class TShellListView : public TCustomShellView {
  public:
   explicit TShellListView(TComponent* AOwner);
   ~TShellListView() override;
 
-  TShellObjectTypes ObjectTypes() const { return FObjectTypes; }
-  void SetObjectTypes(TShellObjectTypes value);
-  const String& Root() const { return FRoot; }
-  void SetRoot(const String& value) { FRoot = value; }
+  // Shows the folder again with the new kinds.
+  void SetObjectTypes(TShellObjectTypes value) override;
   TShellTreeView* ShellTreeView() const { return FShellTreeView; }
   void SetShellTreeView(TShellTreeView* value);
   bool Sorted() const { return FSorted; }
@@ -141,8 +153,6 @@ class TShellListView : public TWinControl {
   void SetHideSelection(bool value) { FHideSelection = value; }
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool value);
-  bool AutoRefresh() const { return FAutoRefresh; }
-  void SetAutoRefresh(bool value) { FAutoRefresh = value; }
 
   // The folder shown; setting it fills the list.
   const String& Folder() const { return FFolder; }
@@ -162,6 +172,8 @@ class TShellListView : public TWinControl {
   // Opens `item` as a double click does: a folder is shown (and selected in the tree);
   // a file is not run.
   void Open(TListItem* item);
+  // Scrolls the list until `item` shows.
+  void MakeVisible(const TListItem* item);
   // Where a row shows, in client coordinates (for pointing at it).
   TRect ItemRect(const TListItem* item) const;
 
@@ -179,18 +191,14 @@ class TShellListView : public TWinControl {
 
  private:
   friend class TShellTreeView;
-  platform::TItemView* View() const;
   void ShowRows();
   void Changed(TListItem* item, TItemChange change);
 
-  TShellObjectTypes FObjectTypes = otFolders | otNonFolders;
-  String FRoot = "rfDesktop";
   TShellTreeView* FShellTreeView = nullptr;
   bool FSorted = true;
   TViewStyle FViewStyle = vsIcon;
   bool FHideSelection = true;
   bool FReadOnly = true;
-  bool FAutoRefresh = false;
   String FFolder;
   std::vector<std::unique_ptr<TListItem>> FItems;
   int FSelectedIndex = -1;

@@ -112,6 +112,10 @@ class TNativeItemView : public TNativeControl, public TItemView {
     if (QTreeWidgetItem* item = FView->currentItem(); item != nullptr && FEditable) FView->editItem(item, 0);
   }
 
+  void ScrollTo(std::intptr_t row) override {
+    if (QTreeWidgetItem* item = Find(row)) FView->scrollToItem(item);
+  }
+
   TRect RowRect(std::intptr_t row) const override {
     QTreeWidgetItem* item = Find(row);
     if (item == nullptr) return TRect{};
