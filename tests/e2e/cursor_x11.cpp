@@ -82,18 +82,6 @@ class CursorOnTheServer : public testing::Test {
     const TPoint o = form.ClientToScreen(TPoint{0, 0});
     QCursor::setPos(window->mapToGlobal(QPoint(p.X - o.X, p.Y - o.Y)));
   }
-  // The server's cursor once it has settled after a change.
-  static std::optional<TServerCursorImage> SettledCursor() {
-    std::optional<TServerCursorImage> last;
-    for (int same = 0, round = 0; same < 5 && round < 200; ++round) {
-      Input::ProcessPendingEvents();
-      std::optional<TServerCursorImage> now = ServerCursor();
-      same = (now && last && now->Pixels == last->Pixels && now->HotX == last->HotX) ? same + 1 : 0;
-      last = std::move(now);
-    }
-    return last;
-  }
-
   // Waits until the server shows a cursor that `matches`.
   template <class F>
   static bool WaitFor(F matches) {
@@ -172,22 +160,33 @@ TEST_F(CursorOnTheServer, ShowcaseCursorPageCyclesItsCursors) {
     Input::Click(panel, 100, 50);
   }
 
+  // Each splitter's cursor is whatever the server shows once the pointer is over it,
+  // a change from the cursor before; a panel with the standard cursor must show the same.
   struct TSplit {
     const char* Splitter;
     TCursor Standard;
   };
+  std::vector<std::uint32_t> before;
+  ASSERT_TRUE(WaitFor([&](const TServerCursorImage& image) {
+    before = image.Pixels;
+    return Differences(image, Screen->Cursors(panel->Cursor())) == 0;
+  }));
   for (const TSplit& split : {TSplit{"Splitter1", crSizeWE}, TSplit{"Splitter2", crSizeNS}}) {
     SCOPED_TRACE(split.Splitter);
     auto* splitter = dynamic_cast<TControl*>(form.FindComponent(split.Splitter));
     ASSERT_NE(splitter, nullptr);
     PointAt(window, form, splitter, splitter->Width() / 2, splitter->Height() / 2);
-    const std::optional<TServerCursorImage> over = SettledCursor();
+    TServerCursorImage over;
+    ASSERT_TRUE(WaitFor([&](const TServerCursorImage& image) {
+      over = image;
+      return image.Pixels != before;
+    })) << "the cursor over the splitter";
+    EXPECT_NE(Differences(over, Screen->Cursors(1)), 0) << "not a custom cursor";
     panel->SetCursor(split.Standard);
     PointAt(window, form, panel, 120, 40);
-    const std::optional<TServerCursorImage> standard = SettledCursor();
-    ASSERT_TRUE(over && standard);
-    EXPECT_EQ(over->Pixels, standard->Pixels);
-    EXPECT_NE(Differences(*over, Screen->Cursors(1)), 0) << "not a custom cursor";
+    EXPECT_TRUE(WaitFor([&](const TServerCursorImage& image) { return image.Pixels == over.Pixels; }))
+        << "the panel with the standard cursor shows what the splitter showed";
+    before = over.Pixels;
   }
 }
 
