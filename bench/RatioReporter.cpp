@@ -156,8 +156,8 @@ void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, con
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
   out << "# Performance\n\n"
-      << "Figures of the last run of `bench/run.sh` (" << date << "), written by the benchmark\n"
-      << "program itself. Each case ran as " << pairs << " interleaved pairs (ours, then the peer,\n"
+      << "Figures of the last run of the benchmarks (`bench/run.sh`, " << date << "), written\n"
+      << "by the benchmark program itself. Each case ran as " << pairs << " interleaved pairs (ours, then the peer,\n"
       << "again and again); *ratio* is the median of the pairs' time ratios, ours / peer, and\n"
       << "*spread* the lowest and highest pair. Times are medians per iteration. Below 1 ours\n"
       << "is faster. The machine was shared with other work, which the spread shows.\n\n"
