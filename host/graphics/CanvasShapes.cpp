@@ -161,17 +161,29 @@ struct TOutlineWalk {
 // costs.
 TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
   TOutlineWalk walk;
-  bool cut = true;
+  const TRect& box = figure.Box();
+  // A walk round the visible part of a figure passes each of its rows and columns
+  // about twice.
+  auto extent = [](int from, int to) { return std::max<std::int64_t>(0, std::int64_t(to) - from); };
+  const std::int64_t visible =
+      2 * (std::min(extent(box.Left, box.Right), extent(window.Left, window.Right)) +
+           std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom))) + 4;
+  std::vector<TPoint>* piece = nullptr;
   auto skip = [&] {
-    cut = true;
+    piece = nullptr;
     walk.Whole = false;
   };
-  auto keep = [&](int x, int y) {
-    if (cut) walk.Pieces.emplace_back();
-    cut = false;
-    walk.Pieces.back().push_back({x, y});
+  // Keeps the pixels from x to x + (n - 1) * step of row y.
+  auto keep = [&](int x, int y, int n, int step) {
+    if (!piece) {
+      piece = &walk.Pieces.emplace_back();
+      piece->reserve(std::size_t(std::clamp<std::int64_t>(visible, 0, 1 << 16)));
+    }
+    const std::size_t at = piece->size();
+    piece->resize(at + std::size_t(n));
+    TPoint* out = piece->data() + at;
+    for (int i = 0; i < n; ++i) out[i] = {x + i * step, y};
   };
-  const TRect& box = figure.Box();
   const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
   const int start = figure.StartRow();
   TRoundFigure::TRow row;
@@ -180,11 +192,11 @@ TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
     if (lo >= hi) return skip();
     if (leftwards) {
       if (hi < to) skip();
-      for (int x = hi - 1; x >= lo; --x) keep(x, y);
+      keep(hi - 1, y, hi - lo, -1);
       if (lo > from) skip();
     } else {
       if (lo > from) skip();
-      for (int x = lo; x < hi; ++x) keep(x, y);
+      keep(lo, y, hi - lo, 1);
       if (hi < to) skip();
     }
   };
@@ -442,22 +454,24 @@ class TPenCoverage {
   }
   // Adds the spans [dl + lefts[i], dr + rights[i]) on the rows from `top` on, all inside
   // the area and none empty: what Span does, decided once for all rows when every span
-  // joins its row's open run, as the spans of a pen stamped along a path mostly do.
+  // joins its row's open run or opens the row's first, as the spans of a pen stamped
+  // along a path mostly do.
   void Rows(int top, std::span<const int> lefts, std::span<const int> rights, int dl, int dr) {
     TOpenRun* open = FOpen.data() + (top - FArea.Top);
+    const std::size_t n = lefts.size();
     bool joins = true;
-    for (std::size_t i = 0; i < lefts.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
       const int l = dl + lefts[i], r = dr + rights[i];
       joins &= (l <= open[i].Right && r >= open[i].Left) || open[i].Left > open[i].Right;
     }
-    if (!joins) {
-      for (std::size_t i = 0; i < lefts.size(); ++i) Span(top + int(i), dl + lefts[i], dr + rights[i]);
+    if (joins) {
+      for (std::size_t i = 0; i < n; ++i) {
+        open[i].Left = std::min(open[i].Left, dl + lefts[i]);
+        open[i].Right = std::max(open[i].Right, dr + rights[i]);
+      }
       return;
     }
-    for (std::size_t i = 0; i < lefts.size(); ++i) {
-      open[i].Left = std::min(open[i].Left, dl + lefts[i]);
-      open[i].Right = std::max(open[i].Right, dr + rights[i]);
-    }
+    for (std::size_t i = 0; i < n; ++i) Span(top + int(i), dl + lefts[i], dr + rights[i]);
   }
 
   // Sorts each row's runs and joins those that touch; called once, after the last span.
@@ -510,8 +524,9 @@ class TPenCoverage {
   }
   // Sorts the runs from `first` on and joins those that touch or overlap.
   void JoinRuns(std::size_t first) {
-    std::sort(FRuns.begin() + std::ptrdiff_t(first), FRuns.end(),
-              [](const TRun& a, const TRun& b) { return a.Left < b.Left; });
+    // Rows hold a few runs, mostly one at each side of a figure: an insertion sort.
+    for (std::size_t i = first + 1; i < FRuns.size(); ++i)
+      for (std::size_t j = i; j > first && FRuns[j].Left < FRuns[j - 1].Left; --j) std::swap(FRuns[j], FRuns[j - 1]);
     std::size_t last = first;
     for (std::size_t i = first + 1; i < FRuns.size(); ++i) {
       if (FRuns[i].Left <= FRuns[last].Right)
@@ -618,6 +633,33 @@ class TSpanShape {
       FMinLeft = std::min(FMinLeft, r.Left);
       FMaxRight = std::max(FMaxRight, r.Right);
     }
+    // Nested: each row holds the one above it down to the widest row, and the one below
+    // it from there.
+    auto holds = [&](std::size_t outer, std::size_t inner) {
+      return FLefts[outer] <= FLefts[inner] && FRights[inner] <= FRights[outer];
+    };
+    std::size_t widest = 0;
+    while (widest + 1 < FLefts.size() && holds(widest + 1, widest)) ++widest;
+    FWidest = int(widest);
+    for (std::size_t i = widest; i + 1 < FLefts.size(); ++i)
+      if (!holds(i, i + 1)) FWidest = -1;
+  }
+
+  // Stamps the shape at `count` points straight down from p: the same pixels as a stamp
+  // at each. A nested shape stamped down a column widens row by row to its widest row,
+  // keeps that as long as the column goes on and narrows again: each row of the union is
+  // the shape's row nearest the widest among those that reach it.
+  void StampColumn(TPenCoverage& coverage, TPoint p, int count) const {
+    if (FWidest < 0) {
+      for (int t = 0; t < count; ++t) Stamp(coverage, {p.X, p.Y + t});
+      return;
+    }
+    const int h = int(FLefts.size());
+    for (int j = 0; j < h + count - 1; ++j) {
+      const int d = std::clamp(FWidest, std::max(0, j - (count - 1)), std::min(h - 1, j));
+      coverage.Span(p.Y + FTop + j, (long long)p.X + FLefts[std::size_t(d)],
+                    (long long)p.X + FRights[std::size_t(d)]);
+    }
   }
 
  private:
@@ -625,6 +667,7 @@ class TSpanShape {
   // The quick stamp's rows from FTop on, and their extent; empty if it has none.
   int FTop = 0, FMinLeft = 0, FMaxRight = 0;
   std::vector<int> FLefts, FRights;
+  int FWidest = -1;  // the widest of nested rows; -1: not nested (or no quick stamp)
 };
 
 // A round end or join: the pen-wide ellipse centred on the point.
@@ -710,6 +753,15 @@ void AddWidePath(TPenCoverage& coverage, std::span<const TPoint> points, bool cl
     std::size_t k = 1;
     if (dy == 0 && dx != 0)
       while (i + k < segments && at(i + k + 1).Y == a.Y && at(i + k + 1).X - at(i + k).X == dx) ++k;
+    if (dx == 0 && dy != 0) {
+      // A run of k equal steps up or down a column: one stamp of the column's union.
+      while (i + k < segments && at(i + k + 1).X == a.X && at(i + k + 1).Y - at(i + k).Y == dy) ++k;
+      if (k > 1) {
+        pen.Step(dx, dy).StampColumn(coverage, {a.X, dy > 0 ? a.Y : a.Y - int(k - 1)}, int(k));
+        i += k;
+        continue;
+      }
+    }
     pen.Step(dx, dy).Stamp(coverage, a, int(k - 1) * dx);
     i += k;
   }
