@@ -1,6 +1,7 @@
 #include "components/KVTrackbar/KVTrackbar.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -75,9 +76,22 @@ void TCustomKVTrackBar::KVRefresh() {
   if (Parent() != nullptr) Perform(WM_KVREFRESH, 0, 0);
 }
 
+void TCustomKVTrackBar::PositionRefresh(int old) {
+  if (Parent() != nullptr) Perform(WM_KVREFRESH, kPositionMoved, LPARAM(old));
+}
+
 void TCustomKVTrackBar::WMKVRefresh(TMessage& Message) {
   Message.Result = 0;
   if (Parent() == nullptr) return;
+  if (Message.WParam == kPositionMoved) {
+    // Nothing else depends on the position: the background, line, other texts and
+    // ticks stay as they are, and so does the parent.
+    for (const int n : {int(Message.LParam), FPosition}) {
+      const TRect area = PositionArea(n);
+      if (!IsRectEmpty(area)) InvalidateRect(&area, false);
+    }
+    return;
+  }
   // Only a see-through bar shows the parent's pixels: its area of the parent is painted
   // again first, so that the bar copies a fresh background. An opaque bar covers it.
   if (FTransparent) {
@@ -440,7 +454,16 @@ bool TCustomKVTrackBar::DrawTextLayer(TCanvas* canvas, const std::vector<TValueT
   return true;
 }
 
-void TCustomKVTrackBar::DrawTicks(TCanvas* canvas, const TBands& bands) {
+void TCustomKVTrackBar::DrawTicks(TCanvas* canvas, const TBands& bands, const TRect* near) {
+  int saved = 0;
+  int from = INT_MIN, to = INT_MAX;  // the along-coordinates of the ticks drawn
+  if (near != nullptr) {
+    saved = SaveDC(canvas->Handle());
+    IntersectClipRect(canvas->Handle(), near->Left, near->Top, near->Right, near->Bottom);
+    const int reach = FTickWidth + 2;  // a wide pen's round end, the shadow's pixel
+    from = (Horizontal() ? near->Left : near->Top) - reach;
+    to = (Horizontal() ? near->Right : near->Bottom) + reach;
+  }
   TPen* pen = canvas->Pen();
   pen->SetWidth(FTickWidth);
   const TColor normal = Enabled() ? FTickColor : FDisabledColor;
@@ -457,6 +480,7 @@ void TCustomKVTrackBar::DrawTicks(TCanvas* canvas, const TBands& bands) {
     }
   };
   ForEachTick([&](std::int64_t, int pixel) {
+    if (pixel < from || pixel > to) return;
     if (FTickStyle == tsShadow) {
       pen->SetColor(FTickColorShadow);
       tick(pixel + 1, t + 1);
@@ -465,18 +489,42 @@ void TCustomKVTrackBar::DrawTicks(TCanvas* canvas, const TBands& bands) {
     tick(pixel, t);
   });
   pen->SetWidth(0);
+  if (near != nullptr) RestoreDC(canvas->Handle(), saved);
+}
+
+TRect TCustomKVTrackBar::ThumbRect(int n, const TBands& bands) const {
+  const TPicture* thumb = FPictures[kThumb].get();
+  const TPicture* line = FPictures[kLine].get();
+  const int w = thumb->Width() / 2, h = thumb->Height();
+  const int pixel = ValuePixel(n);
+  if (Horizontal()) return Bounds(pixel - w / 2, bands.LineStart + line->Height() / 2 - h / 2, w, h);
+  return Bounds(bands.LineStart + line->Width() / 4 - w / 2, pixel - h / 2, w, h);
 }
 
 void TCustomKVTrackBar::DrawThumb(TCanvas* canvas, const TBands& bands) {
   // The right frame while the button is held; the thumb has no disabled look.
   TBitmap* thumb = Frame(kThumb, FMouseHeld ? 1 : 0);
   thumb->SetTransparent(true);
-  const int pixel = ValuePixel(FPosition);
-  const TPicture* line = FPictures[kLine].get();
-  if (Horizontal())
-    canvas->Draw(pixel - thumb->Width() / 2, bands.LineStart + line->Height() / 2 - thumb->Height() / 2, thumb);
-  else
-    canvas->Draw(bands.LineStart + line->Width() / 4 - thumb->Width() / 2, pixel - thumb->Height() / 2, thumb);
+  const TRect r = ThumbRect(FPosition, bands);
+  canvas->Draw(r.Left, r.Top, thumb);
+}
+
+TRect TCustomKVTrackBar::PositionArea(int n) {
+  TCanvas* canvas = Canvas();
+  canvas->Font()->Assign(Font());  // measured as the next paint draws
+  const TBands bands = MeasureBands(canvas);
+  TRect area = HasGraphic(kThumb) ? ThumbRect(n, bands) : TRect{};
+  if (FTextStyle == tsShadow) {
+    const std::vector<TValueText> texts = ValueTexts(canvas, bands);
+    auto text = std::lower_bound(texts.begin(), texts.end(), std::int64_t(n),
+                                 [](const TValueText& t, std::int64_t v) { return t.Value < v; });
+    if (text != texts.end() && text->Value == n) {
+      const TRect r = Rect(text->Rect.Left, text->Rect.Top, text->Rect.Right + 1, text->Rect.Bottom + 1);
+      area = IsRectEmpty(area) ? r : TRect{std::min(area.Left, r.Left), std::min(area.Top, r.Top),
+                                           std::max(area.Right, r.Right), std::max(area.Bottom, r.Bottom)};
+    }
+  }
+  return area;
 }
 
 void TCustomKVTrackBar::DrawFocusFrame(TCanvas* canvas) {
@@ -509,6 +557,7 @@ void TCustomKVTrackBar::DrawScale(TCanvas* canvas, const TBands& bands, bool act
 }
 
 bool TCustomKVTrackBar::PaintFromBase(TCanvas* canvas, const TBands& bands) {
+  // Only shadowed texts have an active look drawn over the base.
   const std::vector<TValueText> texts =
       FTextStyle == tsShadow ? ValueTexts(canvas, bands) : std::vector<TValueText>();
   if (!TextsApart(texts)) return false;
@@ -517,6 +566,9 @@ bool TCustomKVTrackBar::PaintFromBase(TCanvas* canvas, const TBands& bands) {
                FTextStyle, FTickStyle, FTickMarks, FTickWidth, FTickStep, FTickHeight, FTickOffset, FTrackOffset,
                FOrientation, FMin, FMax, FBeschriftung->ToVector(), FPictureVersion};
   if (!GetObject(canvas->Font()->Handle(), key.Font)) return false;
+  // Antialiased text blends with what lies below it: drawn over itself it would not
+  // give the same pixels.
+  if (!texts.empty() && key.Font.lfQuality == ANTIALIASED_QUALITY) return false;
   if (!FBase.Bitmap || !(FBase.Key == key)) {
     FBase.Bitmap = std::make_unique<TBitmap>(w, h, pf32bit);
     TCanvas* into = FBase.Bitmap->Canvas();
@@ -525,6 +577,7 @@ bool TCustomKVTrackBar::PaintFromBase(TCanvas* canvas, const TBands& bands) {
     into->Font()->Assign(canvas->Font());
     DrawScale(into, bands, false);
     FBase.Key = std::move(key);
+    FBase.Active.clear();
   }
   canvas->Draw(0, 0, FBase.Bitmap.get());
   // The current value's text in its colours over the same pixels, and the ticks over
@@ -532,12 +585,40 @@ bool TCustomKVTrackBar::PaintFromBase(TCanvas* canvas, const TBands& bands) {
   auto current = std::lower_bound(texts.begin(), texts.end(), FPosition,
                                   [](const TValueText& t, std::int64_t v) { return t.Value < v; });
   if (current != texts.end() && current->Value == FPosition) {
-    const int oldMode = SetBkMode(canvas->Handle(), TRANSPARENT);
-    DrawValueText(canvas, *current, FAktiverTextShadow, FAktiverText);
-    SetBkMode(canvas->Handle(), oldMode);
-    if (FTickStyle != tsNone) DrawTicks(canvas, bands);
+    const TRect area = Rect(current->Rect.Left, current->Rect.Top, current->Rect.Right + 1, current->Rect.Bottom + 1);
+    if (area.Right > area.Left && area.Bottom > area.Top) {
+      canvas->Draw(area.Left, area.Top, ActiveText(canvas, *current, area));
+      // Only ticks can lie over the text in a full paint: those near it again.
+      if (FTickStyle != tsNone) DrawTicks(canvas, bands, &area);
+    }
   }
   return true;
+}
+
+TBitmap* TCustomKVTrackBar::ActiveText(TCanvas* canvas, const TValueText& text, const TRect& area) {
+  TBase& base = FBase;
+  if (base.ActiveText != FAktiverText || base.ActiveShadow != FAktiverTextShadow || base.Active.size() > 256) {
+    base.Active.clear();
+    base.ActiveText = FAktiverText;
+    base.ActiveShadow = FAktiverTextShadow;
+  }
+  std::unique_ptr<TBitmap>& kept = base.Active[text.Value];
+  if (kept && kept->Width() == area.Width() && kept->Height() == area.Height()) return kept.get();
+  // A key that neither active colour has: the drawn pixels are exactly those colours.
+  TColor key = RGB(1, 2, 3);
+  while (key == ColorToRGB(FAktiverText) || key == ColorToRGB(FAktiverTextShadow)) key += 0x010101;
+  kept = std::make_unique<TBitmap>(area.Width(), area.Height(), pf32bit);
+  TCanvas* into = kept->Canvas();
+  into->Brush()->SetColor(key);
+  into->FillRect(Rect(0, 0, area.Width(), area.Height()));
+  into->Font()->Assign(canvas->Font());
+  SetBkMode(into->Handle(), TRANSPARENT);
+  TValueText moved = text;
+  OffsetRect(moved.Rect, -area.Left, -area.Top);
+  DrawValueText(into, moved, FAktiverTextShadow, FAktiverText);
+  kept->SetTransparentColor(key);
+  kept->SetTransparent(true);
+  return kept.get();
 }
 
 void TCustomKVTrackBar::Paint() {
@@ -602,7 +683,7 @@ void TCustomKVTrackBar::RepeatTimerTick(TObject* /*Sender*/) {
   const std::int64_t target = PressedValue(FTrackPixel + FTrackOffset);
   if (target == FPosition) return;
   ClickStep(target);
-  if (FPosition != old) KVRefresh();
+  if (FPosition != old) PositionRefresh(old);
   // Also when the step made no change: the event repeats until the button is released
   // or the pointer moves.
   FireChange();
@@ -620,7 +701,7 @@ void TCustomKVTrackBar::MouseMove(TShiftState /*Shift*/, int X, int Y) {
   if (FMin <= target && target <= FMax) {
     FPosition = int(target);
     FireChange();
-    if (FPosition != old) KVRefresh();
+    if (FPosition != old) PositionRefresh(old);
   }
   FRepeatTimer->SetInterval(0);  // dragging takes over from the repeat
 }
@@ -669,9 +750,10 @@ bool TCustomKVTrackBar::NavigationKey(Word key) {
       return false;
   }
   if (change) {
+    const int old = FPosition;
     FPosition = int(to);
     FireChange();
-    KVRefresh();
+    PositionRefresh(old);
   }
   return true;
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,9 @@ class TCustomKVTrackBar : public TCustomControl {
 
   // Sends WM_KVREFRESH to the bar when it has a parent.
   void KVRefresh();
+  // WM_KVREFRESH's WParam when only Position moved (LParam: the old position): the
+  // thumb and the current value's text, before and after, are all that is painted.
+  static constexpr WPARAM kPositionMoved = 1;
 
  protected:
   bool CanAutoSize(int& NewWidth, int& NewHeight) override;
@@ -197,8 +201,15 @@ class TCustomKVTrackBar : public TCustomControl {
   // depend on changed; false when the texts cannot come from a layer (antialiased
   // text, or texts that overlap, whose drawing order shows).
   bool DrawTextLayer(TCanvas* canvas, const std::vector<TValueText>& texts, TColor normal);
-  void DrawTicks(TCanvas* canvas, const TBands& bands);
+  // With `near`, only the ticks that can reach into it (along the track), clipped to it.
+  void DrawTicks(TCanvas* canvas, const TBands& bands, const TRect* near = nullptr);
   void DrawThumb(TCanvas* canvas, const TBands& bands);
+  // Where the thumb stands at value n.
+  TRect ThumbRect(int n, const TBands& bands) const;
+  // What value n being the position paints: the thumb and the value's active text.
+  TRect PositionArea(int n);
+  // The refresh after Position moved from `old` and nothing else changed.
+  void PositionRefresh(int old);
   void DrawFocusFrame(TCanvas* canvas);
   // Line, texts and ticks over the background the canvas holds.
   void DrawScale(TCanvas* canvas, const TBands& bands, bool active);
@@ -207,6 +218,9 @@ class TCustomKVTrackBar : public TCustomControl {
   // and the ticks again, as a full paint would have them. False when that would not
   // give the same pixels (shadowed texts that overlap).
   bool PaintFromBase(TCanvas* canvas, const TBands& bands);
+  // The current value's text drawn in the active colours into `area` (its rectangle
+  // with the shadow), kept per value while the colours and the base stay.
+  TBitmap* ActiveText(TCanvas* canvas, const TValueText& text, const TRect& area);
   // Calls `draw(n, pixel)` for n = Min, Min + TickStep, ... up to Max, but once per
   // pixel: of values that fall on the same pixel only the first is drawn.
   void ForEachTick(const std::function<void(std::int64_t n, int pixel)>& draw) const;
@@ -278,6 +292,9 @@ class TCustomKVTrackBar : public TCustomControl {
   struct TBase {
     std::unique_ptr<TBitmap> Bitmap;
     TBaseKey Key;
+    // The values' texts in the active colours around a key colour, as drawn so far.
+    std::map<std::int64_t, std::unique_ptr<TBitmap>> Active;
+    TColor ActiveText = clNone, ActiveShadow = clNone;
   } FBase;
   unsigned FPictureVersion = 0;  // counts the changes of the four pictures
   // The focus dots of the edges as XOR masks: a row of the bar's width (every second

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -164,8 +165,37 @@ TProgBarBase<TBase>::TProgBarBase(TComponent* AOwner) : TBase(AOwner) {
 template <class TBase>
 void TProgBarBase<TBase>::SetPosition(int value) {
   if (FLook.Position == value) return;
+  const std::vector<TBarPiece> before = ProgBarPieces(FLook, this->ClientWidth(), this->ClientHeight());
   FLook.Position = value;
-  this->Repaint();
+  const std::vector<TBarPiece> after = ProgBarPieces(FLook, this->ClientWidth(), this->ClientHeight());
+  // Only the pieces that came or went are painted again, at once: the frame and the
+  // pieces both have stay as they are.
+  TRect changed{};
+  auto add = [&](const std::vector<TBarPiece>& from, const std::vector<TBarPiece>& other) {
+    for (const TBarPiece& piece : from) {
+      const bool kept = std::any_of(other.begin(), other.end(), [&](const TBarPiece& p) {
+        return p.Fill == piece.Fill && p.Frame == piece.Frame;
+      });
+      if (kept) continue;
+      // A frame's polylines reach its right and bottom corner coordinates.
+      TRect area;
+      UnionRect(area, piece.Fill, Rect(piece.Frame.Left, piece.Frame.Top, piece.Frame.Right + 1, piece.Frame.Bottom + 1));
+      UnionRect(changed, changed, area);
+    }
+  };
+  add(before, after);
+  add(after, before);
+  if (IsRectEmpty(changed)) return;
+  if (!this->Visible() || this->Parent() == nullptr) return;
+  if constexpr (std::is_base_of_v<TWinControl, TBase>) {
+    this->InvalidateRect(&changed, false);
+    this->Update();
+  } else {
+    // A window-less bar: its parent paints what lies below the area first.
+    OffsetRect(changed, this->Left(), this->Top());
+    this->Parent()->InvalidateRect(&changed, true);
+    this->Parent()->Update();
+  }
 }
 
 template <class TBase>

@@ -114,6 +114,7 @@ TControl::TControl(TComponent* AOwner)
 }
 
 TControl::~TControl() {
+  ForgetDragControl(this);
   if (FParent != nullptr) FParent->RemoveControl(this);
   ForgetControl(this);
   FFont->OnChange = nullptr;
@@ -140,9 +141,15 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 void TControl::WndProc(TMessage& Message) {
+  // While this control is dragged, the mouse (which it has captured) moves the drag.
+  if (Dragging() && HandleDragMessage(Message)) return;
   switch (Message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      if (FDragMode == dmAutomatic) {
+        BeginDrag(true);
+        return;
+      }
       FControlState |= csLButtonDown;
       break;
     case WM_LBUTTONUP:
@@ -690,4 +697,27 @@ bool CursorToIdent(TCursor cursor, String& ident) {
       return true;
     }
   return false;
+}
+
+// --- graphic control repaint ---
+
+void TControl::Repaint() {
+  if (!FVisible || FParent == nullptr) return;
+  if (FControlStyle & csOpaque) {
+    // Paints itself and what lies above it straight onto the parent's bitmap.
+    TWinControl* parent = FParent;
+    TBitmap* backing = parent->FPrivate->EnsureBacking();
+    if (backing == nullptr) return;
+    const TRect r = Intersection(BoundsRect(), parent->ClientRect());
+    if (r.IsEmpty()) return;
+    TControlCanvas dc;
+    dc.SetControl(parent);
+    TControlCanvasAccess::BeginPaint(dc, {0, 0}, r);
+    parent->PaintControls(&dc, this);
+    TControlCanvasAccess::EndPaint(dc);
+    parent->FPrivate->Flush(r, parent->FPrivate->Window && parent->FPrivate->Window->Visible());
+  } else {
+    Invalidate();
+    FParent->Update();
+  }
 }

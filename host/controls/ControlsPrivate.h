@@ -55,6 +55,28 @@ struct TWinControlPrivate {
   void Flush(const TRect& r, bool now);
 };
 
+inline TRect Intersection(const TRect& a, const TRect& b) {
+  TRect r;
+  if (!IntersectRect(r, a, b)) return {};
+  return r;
+}
+
+// What the painting code sets on a control canvas.
+struct TControlCanvasAccess {
+  static void BeginPaint(TControlCanvas& c, const TPoint& origin, const TRect& clip) {
+    c.FPainting = true;
+    c.FPaintOrigin = origin;
+    c.FPaintClip = clip;
+    ResetState(c);
+  }
+  static void EndPaint(TControlCanvas& c) { c.FPainting = false; }
+  static bool Painting(const TControlCanvas& c) { return c.FPainting; }
+  static TPoint Origin(const TControlCanvas& c) { return c.FPaintOrigin; }
+  static TRect Clip(const TControlCanvas& c) { return c.FPaintClip; }
+  // A fresh device context for each paint: no clip, tools selected again.
+  static void ResetState(TCanvas& canvas);
+};
+
 // What the host units need of a windowed control's hidden parts.
 struct TWinControlAccess {
   static TWinControlPrivate& Private(const TWinControl* c) { return *c->FPrivate; }
@@ -118,3 +140,7 @@ struct THostState {
 THostState& HostState();
 // Called when a control goes away: forgets it in the host's state.
 void ForgetControl(TControl* control);
+// DragDrop.cpp: a control going away leaves the drag under way; the control being
+// dragged now, or null.
+void ForgetDragControl(TControl* control);
+TControl* DraggedControl();

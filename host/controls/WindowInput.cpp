@@ -140,6 +140,17 @@ TWinControl* KeyTarget(TWinControl* control) {
   return control;
 }
 
+// Hands a key message to the target's window procedure; returns the key it left (0
+// when a handler consumed the key).
+Word KeyToWindowProc(TWinControl* target, UINT msg, Word vk, LongInt data) {
+  TMessage m;
+  m.Msg = msg;
+  m.WParam = vk;
+  m.LParam = data;
+  target->WindowProc(m);
+  return Word(m.WParam & 0xFFFF);
+}
+
 }  // namespace
 
 platform::TKeyResult HandleWindowKey(TWinControl* control, const platform::TKeyInput& input) {
@@ -158,28 +169,24 @@ platform::TKeyResult HandleWindowKey(TWinControl* control, const platform::TKeyI
     const LongInt data = KeyDataOf(alt, false, true);
     if (target->Perform(alt ? CN_SYSKEYUP : CN_KEYUP, vk, data) != 0) return done;
     if (!s.IsLive(target)) return done;
-    TMessage m;
-    m.Msg = alt ? WM_SYSKEYUP : WM_KEYUP;
-    m.WParam = vk;
-    m.LParam = data;
-    target->WindowProc(m);
     platform::TKeyResult result;
-    result.Consumed = (m.WParam & 0xFFFF) == 0;
+    result.Consumed = KeyToWindowProc(target, alt ? WM_SYSKEYUP : WM_KEYUP, vk, data) == 0;
     return result;
   }
   if (vk != 0) SetHostKeyDown(vk, true);
+  // Escape cancels a drag, wherever the focus is.
+  if (TControl* dragged = DraggedControl(); dragged != nullptr && vk == VK_ESCAPE) {
+    dragged->EndDrag(false);
+    return done;
+  }
   const LongInt data = KeyDataOf(alt, input.AutoRepeat, false);
   bool consumed = false;
   if (vk != 0) {
     if (target->Perform(alt ? CN_SYSKEYDOWN : CN_KEYDOWN, vk, data) != 0) return done;
     if (!s.IsLive(target)) return done;
-    TMessage m;
-    m.Msg = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    m.WParam = vk;
-    m.LParam = data;
-    target->WindowProc(m);
+    const Word left = KeyToWindowProc(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, data);
     if (!s.IsLive(target)) return done;
-    consumed = (m.WParam & 0xFFFF) == 0;
+    consumed = left == 0;
   }
   std::u32string changedText;
   bool changed = false;

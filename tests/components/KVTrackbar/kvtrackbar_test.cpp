@@ -355,13 +355,9 @@ TEST(KVTrackBar, FramesShowTheDisabledLineAndTheHeldThumb) {
   EXPECT_EQ(scene.Pixel(80, 5), clAqua);
 }
 
-
 TEST(KVTrackBar, ASeeThroughBarShowsItsParentAndRefreshesItFirst) {
   TForm form(nullptr);
-  form.SetBounds(0, 0, 300, 200);
-  auto* panel = new TCheckerPanel(&form);
-  panel->SetBounds(0, 0, 300, 200);
-  panel->SetParent(&form);
+  TCheckerPanel* panel = CheckerPanelOn(form, 300, 200);
   auto* bar = new TKVTrackBar(&form);
   bar->SetBounds(30, 40, 150, 45);
   bar->SetParent(panel);
@@ -393,13 +389,15 @@ TEST(KVTrackBar, ASeeThroughBarShowsItsParentAndRefreshesItFirst) {
 }
 
 TEST(KVTrackBar, RepaintsFromWhatItKeptMatchAFullPaint) {
-  // An opaque bar paints from its kept base picture; a see-through twin over the same
-  // colour paints everything each time. Shadowed texts touch the first tick row here.
+  // An opaque bar paints from its kept base picture, and a moved position repaints
+  // only the thumb and the current value's text, on both bars; the reference, a
+  // see-through twin over the same colour, paints everything each time. Shadowed
+  // texts touch the first tick row here.
   TForm form(nullptr);
-  form.SetBounds(0, 0, 400, 200);
+  form.SetBounds(0, 0, 400, 220);
   form.SetColor(kBack);
-  TKVTrackBar* bars[2];
-  for (int i = 0; i < 2; ++i) {
+  TKVTrackBar* bars[3];
+  for (int i = 0; i < 3; ++i) {
     bars[i] = new TKVTrackBar(&form);
     bars[i]->SetBounds(10, 10 + 60 * i, 300, 45);
     bars[i]->SetParent(&form);
@@ -407,35 +405,51 @@ TEST(KVTrackBar, RepaintsFromWhatItKeptMatchAFullPaint) {
     bars[i]->SetTickStyle(B::tsShadow);
     bars[i]->SetAktiverText(clRed);
     bars[i]->SetAktiverTextShadow(clYellow);
+    bars[i]->SetShowFocus(false);  // the drags focus each bar in turn
     auto thumb = TwoFrames(10, 15, kThumbNormal, kThumbHeld);
     bars[i]->TrackThumb()->SetGraphic(thumb.get());
   }
   bars[1]->SetTransparent(true);
+  bars[2]->SetTransparent(true);
   form.Show();
   Input::ProcessPendingEvents();
+  auto key = [](Word k) { return [k](TKVTrackBar* b) { b->Perform(CN_KEYDOWN, k, 0); }; };
+  auto drag = [](int x) {
+    return [x](TKVTrackBar* b) {
+      Input::Press(b, 150, 30);
+      Input::MoveTo(b, x, 30);
+      Input::Release(b, x, 30);
+    };
+  };
   struct TStep {
     const char* Name;
     std::function<void(TKVTrackBar*)> Change;
   };
   const std::vector<TStep> steps = {
       {"start", [](TKVTrackBar*) {}},
+      {"right", key(VK_RIGHT)},
+      {"end", key(VK_END)},
+      {"dragged to 3", drag(94)},
       {"position 3", [](TKVTrackBar* b) { b->SetPosition(3); }},
-      {"position 10", [](TKVTrackBar* b) { b->SetPosition(10); }},
       {"disabled", [](TKVTrackBar* b) { b->SetEnabled(false); }},
+      {"left while disabled", key(VK_LEFT)},
       {"enabled at 4", [](TKVTrackBar* b) { b->SetEnabled(true); b->SetPosition(4); }},
       {"texts", [](TKVTrackBar* b) { b->Beschriftung()->Add("Qjg"); b->Beschriftung()->Add("pyq"); }},
-      {"entry replaced in place", [](TKVTrackBar* b) { b->Beschriftung()->Put(0, "gjy"); b->SetPosition(0); }},
+      {"entry replaced in place", [](TKVTrackBar* b) { b->Beschriftung()->Put(0, "gjy"); b->Invalidate(); }},
+      {"home", key(VK_HOME)},
       {"tick step 2", [](TKVTrackBar* b) { b->SetTickStep(2); }},
-      {"wide ticks into the texts", [](TKVTrackBar* b) { b->SetTickWidth(5); b->SetPosition(1); b->SetPosition(0); }},
+      {"wide ticks into the texts", [](TKVTrackBar* b) { b->SetTickWidth(5); }},
+      {"right, left", [](TKVTrackBar* b) { b->Perform(CN_KEYDOWN, VK_RIGHT, 0); b->Perform(CN_KEYDOWN, VK_LEFT, 0); }},
       {"vertical", [](TKVTrackBar* b) { b->SetOrientation(B::trVertikal); b->SetBounds(b->Left(), b->Top(), 60, 45); }},
+      {"down", key(VK_DOWN)},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.Name);
-    for (TKVTrackBar* bar : bars) {
-      step.Change(bar);
-      bar->Invalidate();
-    }
-    EXPECT_EQ(ImageOf(bars[0]), ImageOf(bars[1]));
+    for (TKVTrackBar* bar : bars) step.Change(bar);
+    bars[2]->Invalidate();
+    const std::vector<TColor> reference = ImageOf(bars[2]);
+    EXPECT_EQ(ImageOf(bars[0]), reference);
+    EXPECT_EQ(ImageOf(bars[1]), reference);
   }
 }
 
@@ -488,6 +502,12 @@ TEST(KVTrackBar, SettersKeepTheirRangesAndTheValueInsideMinAndMax) {
 }
 
 TEST(KVTrackBar, TrackOffsetKeepsHalfOfTheThumbPresentWhenSet) {
+  {
+    TScene scene;
+    scene.Skin();  // a thumb of 20 pixels: frames of 10
+    scene.Bar->SetTrackOffset(2);
+    EXPECT_EQ(scene.Bar->TrackOffset(), 5);
+  }
   TScene scene;
   scene.Bar->SetTrackOffset(2);
   EXPECT_EQ(scene.Bar->TrackOffset(), 2);

@@ -287,13 +287,9 @@ TEST(ProgBar, PositionRepaintsBeforeTheSetterReturnsTheOthersLater) {
   EXPECT_EQ(bar->Paints, shown + 4);
 }
 
-
 TEST(ProgBarTrans, ShowsItsParentBetweenFrameAndBlocksUnlessOpaque) {
   TForm form(nullptr);
-  form.SetBounds(0, 0, 300, 100);
-  auto* panel = new TCheckerPanel(&form);
-  panel->SetBounds(0, 0, 300, 100);
-  panel->SetParent(&form);
+  TCheckerPanel* panel = CheckerPanelOn(form, 300, 100);
   auto* bar = new TProgBarTrans(&form);
   bar->SetBounds(20, 20, 200, 13);
   bar->SetBarColor(kBar);
@@ -327,6 +323,64 @@ TEST(ProgBarTrans, ShowsItsParentBetweenFrameAndBlocksUnlessOpaque) {
       EXPECT_EQ(pixel, TCheckerPanel::At(20 + c.X, 20 + c.Y));
     else
       EXPECT_TRUE(pixel == kBar || pixel == kBack) << std::hex << pixel;
+  }
+}
+
+TEST(ProgBar, APositionRepaintsWhatChangedAsAFullPaintWould) {
+  // Moving the position paints only the pieces that came or went; the pixels then are
+  // those of a full paint, for both classes, over a patterned parent.
+  TForm form(nullptr);
+  TCheckerPanel* panel = CheckerPanelOn(form, 300, 300);
+  auto* bar = new TProgBar(&form);
+  bar->SetBounds(10, 10, 200, 30);
+  bar->SetParent(panel);
+  auto* trans = new TProgBarTrans(&form);
+  trans->SetBounds(10, 60, 200, 30);
+  trans->SetParent(panel);
+  form.Show();
+  Input::ProcessPendingEvents();
+  auto transPixels = [&] {
+    HDC dc = GetDC(panel);
+    std::vector<TColor> pixels;
+    for (int y = trans->Top(); y < trans->Top() + trans->Height(); ++y)
+      for (int x = trans->Left(); x < trans->Left() + trans->Width(); ++x) pixels.push_back(dc->Pixels(x, y));
+    ReleaseDC(panel, dc);
+    return pixels;
+  };
+  struct TLook {
+    bool Smooth;
+    TProgBarBorderStyle BarStyle;
+    TBarOrientation Orientation;
+  };
+  const std::vector<TLook> looks = {
+      {false, sbsNone, TBarOrientation::pbHorizontal},
+      {false, sbsRaised, TBarOrientation::pbHorizontal},
+      {true, sbsSingle, TBarOrientation::pbHorizontal},
+      {false, sbsLowered, TBarOrientation::pbVertikal},
+      {true, sbsNone, TBarOrientation::pbVertikal},
+  };
+  for (const TLook& look : looks) {
+    SCOPED_TRACE(testing::Message() << look.Smooth << " " << int(look.BarStyle) << " " << int(look.Orientation));
+    const bool vertical = look.Orientation == TBarOrientation::pbVertikal;
+    bar->SetBounds(10, 10, vertical ? 30 : 200, vertical ? 200 : 30);
+    trans->SetBounds(vertical ? 60 : 10, vertical ? 10 : 60, vertical ? 30 : 200, vertical ? 200 : 30);
+    for (auto* b : {static_cast<TProgBarBase<TCustomControl>*>(bar)}) {
+      b->SetSmooth(look.Smooth);
+      b->SetBarStyle(look.BarStyle);
+      b->SetOrientation(look.Orientation);
+    }
+    trans->SetSmooth(look.Smooth);
+    trans->SetBarStyle(look.BarStyle);
+    trans->SetOrientation(look.Orientation);
+    for (int position : {0, 37, 100, 63, 62, 1, 0, 55, 120, 20}) {
+      bar->SetPosition(position);
+      trans->SetPosition(position);
+      const std::vector<TColor> barNow = ImageOf(bar), transNow = transPixels();
+      bar->Invalidate();
+      panel->Invalidate();
+      EXPECT_EQ(barNow, ImageOf(bar)) << position;
+      EXPECT_EQ(transNow, transPixels()) << position;
+    }
   }
 }
 

@@ -1,0 +1,20 @@
+// Registers committed resource files of the showcase (app/resources/<NAME>.bmp) under
+// their names, as the showcase embeds them, for tests of units that load resources.
+#pragma once
+
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "host/graphics/Resources.h"
+
+inline void RegisterResourceFiles(std::initializer_list<const char*> names) {
+  static std::map<String, std::vector<char>> bytes;  // the registry keeps pointers into these
+  for (const char* name : names) {
+    std::ifstream file(String(TOLVEX_SOURCE_DIR) + "/app/resources/" + name + ".bmp", std::ios::binary);
+    bytes[name].assign(std::istreambuf_iterator<char>(file), {});
+    RegisterResourceData(name, bytes[name].data(), bytes[name].size());
+  }
+}
