@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -231,9 +232,11 @@ class TClassBuilder {
     return Add(std::move(p));
   }
 
-  // An event, bound to a method of the root by the method's name.
-  template <class F>
-  TClassBuilder& Event(const String& name, F T::*field) {
+  // An event, bound to a method of the root by the method's name; the field may be
+  // declared by a base of the class.
+  template <class F, class B>
+    requires std::is_base_of_v<B, T>
+  TClassBuilder& Event(const String& name, F B::*field) {
     TPropertyInfo p;
     p.Name = name;
     p.Set = [name, field](TObject* o, const TFormValue& v, TReadContext& context) {

@@ -4,25 +4,18 @@
 // DrawItem and MeasureItem. Items and selection survive re-creating the window.
 #pragma once
 
-#include "host/widgets/ListItems.h"
+#include "host/widgets/ListControl.h"
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 
-class TCustomListBox : public TWinControl {
+class TCustomListBox : public TCustomListControl {
  public:
   explicit TCustomListBox(TComponent* AOwner);
   ~TCustomListBox() override;
 
-  TStrings* Items() const;
-  void SetItems(TStrings* value);
-  int ItemIndex() const;
-  void SetItemIndex(int value);
   TListBoxStyle Style() const { return FStyle; }
   void SetStyle(TListBoxStyle value);
-  int ItemHeight() const;
   void SetItemHeight(int value);
-  bool Sorted() const { return FSorted; }
-  void SetSorted(bool value);
   int Columns() const { return FColumns; }
   void SetColumns(int value) { FColumns = value; }
   bool IntegralHeight() const { return FIntegralHeight; }
@@ -34,39 +27,22 @@ class TCustomListBox : public TWinControl {
   int TabWidth() const { return FTabWidth; }
   void SetTabWidth(int value) { FTabWidth = value; }
   int TopIndex() const;
-  TCanvas* Canvas() const { return FCanvas.Canvas(); }
-
-  TDrawItemEvent OnDrawItem;
-  TMeasureItemEvent OnMeasureItem;
 
  protected:
-  void CreateParams(TCreateParams& Params) override;
   void CreateWindowHandle(const TCreateParams& Params) override;
-  void DestroyWnd() override;
-  bool IsOwnerDrawn() const { return FStyle != lbStandard; }
-  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
-  virtual void MeasureItem(int Index, int& Height);
+  bool IsOwnerDrawn() const override { return FStyle != lbStandard; }
+  bool HasVariableItemHeight() const override { return FStyle == lbOwnerDrawVariable; }
 
   void CNCommand(TWMCommand& Message);
-  void CNDrawItem(TMessageView& Message);
-  void CNMeasureItem(TMessageView& Message);
-  void WMGetDlgCode(TMessageView& Message);
   DECLARE_MESSAGE_MAP
 
  private:
-  void ItemsChanged();
-
-  std::unique_ptr<TListItems> FItems;
   TListBoxStyle FStyle = lbStandard;
-  int FItemHeight = 16;
-  bool FSorted = false;
   int FColumns = 0;
   bool FIntegralHeight = false;
   bool FMultiSelect = false;
   bool FExtendedSelect = true;
   int FTabWidth = 0;
-  int FItemIndex = -1;  // while there is no window
-  TItemCanvas FCanvas;
 };
 
 class TListBox : public TCustomListBox {
