@@ -1,7 +1,10 @@
 #include "app/Main_U.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "host/classes/StringUtils.h"
 #include "host/graphics/Resources.h"
@@ -82,8 +85,14 @@ const bool kRegistered = [] {
       .Method("TrackBar2Change", &TA_Form::TrackBar2Change)
       .Method("RadioGroup1und2Click", &TA_Form::RadioGroup1und2Click)
       .Method("RadioGroup3und4Click", &TA_Form::RadioGroup3und4Click)
+      .Method("ColorComboBox1Change", &TA_Form::ColorComboBox1Change)
+      .Method("ColorComboBox2Change", &TA_Form::ColorComboBox2Change)
+      .Method("ColorComboBox3Change", &TA_Form::ColorComboBox3Change)
+      .Method("ColorComboBox4Change", &TA_Form::ColorComboBox4Change)
       .Method("KVTrackBar1Change", &TA_Form::KVTrackBar1Change)
-      .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change);
+      .Method("KVTrackBar6Change", &TA_Form::KVTrackBar6Change)
+      .Method("SLVChange", &TA_Form::SLVChange)
+      .Method("PanelImgEx1PictureChange", &TA_Form::PanelImgEx1PictureChange);
   return true;
 }();
 
@@ -93,6 +102,23 @@ T* FindAs(const TComponent* root, const String& name) {
   if (component == nullptr)
     throw EComponentError("The main window's description holds no " + name + " of the expected class");
   return component;
+}
+
+// The picture files the image browser page shows, by their extension in lower case.
+bool IsBrowserPicture(const String& path) {
+  static const char* const kAccepted[] = {".bmp", ".jpg", ".jpeg", ".png", ".tga", ".wmf", ".gif", ".ico"};
+  const String ext = shell::LowerExtension(path);
+  return std::any_of(std::begin(kAccepted), std::end(kAccepted), [&](const char* a) { return ext == a; });
+}
+
+// The colours the page's status bar counts for a bitmap: a 1-bit bitmap counts 4.
+int BitmapColorCount(TPixelFormat format) {
+  switch (format) {
+    case pf1bit: return 4;
+    case pf4bit: return 16;
+    case pf8bit: return 256;
+    default: return 0;
+  }
 }
 
 // The bar styles in the order of the radio groups' items.
@@ -114,6 +140,21 @@ void StyleBars(const std::array<TBar*, 8>& bars, const TRadioGroup* borderGroup,
 template <class TBar>
 void MoveBars(const std::array<TBar*, 8>& bars, int position) {
   for (TBar* bar : bars) bar->SetPosition(position);
+}
+
+// The eight bars from ProgBar<first> on, found by name: the colour boxes' handlers run
+// while the window is still being read, before the form has bound its fields.
+template <class TBar>
+std::array<TBar*, 8> BarsFrom(const TComponent* form, int first) {
+  std::array<TBar*, 8> bars{};
+  for (int i = 0; i < 8; ++i) bars[std::size_t(i)] = FindAs<TBar>(form, "ProgBar" + std::to_string(first + i));
+  return bars;
+}
+
+TColor ChosenColor(TObject* Sender) {
+  auto* box = dynamic_cast<TColorComboBox*>(Sender);
+  if (box == nullptr) throw EComponentError("A colour box's handler needs the colour box as its sender");
+  return box->ItemColor();
 }
 
 }  // namespace
@@ -156,6 +197,12 @@ void TA_Form::BindComponents() {
   P_ProgBar = FindAs<TPanel>(this, "P_ProgBar");
   P_ProgBarTrans = FindAs<TPanel>(this, "P_ProgBarTrans");
   SB = FindAs<TStatusBar>(this, "SB");
+  STV = FindAs<TShellTreeView>(this, "STV");
+  SLV = FindAs<TShellListView>(this, "SLV");
+  PanelImg1 = FindAs<TPanelImg>(this, "PanelImg1");
+  PanelImgEx1 = FindAs<TPanelImgEx>(this, "PanelImgEx1");
+  PanelPal1 = FindAs<TPanelPal>(this, "PanelPal1");
+  SB1 = FindAs<TStatusBar>(this, "SB1");
   ImageList1 = FindAs<TImageList>(this, "ImageList1");
   CD = FindAs<TColorDialog>(this, "CD");
   KVCursors1 = FindAs<TKVCursors>(this, "KVCursors1");
@@ -205,6 +252,67 @@ void TA_Form::TB_Action(TObject* Sender) {
   const bool down = button->Down();
   Titel->Text()->SetCommaText(down ? PageTitles(tag) : String());
   for (const TPage& page : Pages()) page.Panel->SetVisible(down && page.Tag == tag);
+}
+
+// The selected item's own path is what both panels get (never one rebuilt from display
+// names): so a root folder gives "/a.jpg", and a name that is not UTF-8 still opens.
+// Folders and other kinds of file clear the panels.
+void TA_Form::SLVChange(TObject*, TListItem*, TItemChange) {
+  if (PanelImgEx1 == nullptr) return;  // the window is still being read
+  String name;
+  if (TShellFolder* item = SLV->SelectedFolder(); item != nullptr && !item->IsFolder() && IsBrowserPicture(item->PathName()))
+    name = item->PathName();
+  if (name == FLastFile) return;
+  PanelImgEx1->SetFileName(name);
+  PanelImg1->SetFileName(name);
+  const String shown = shell::DisplayNameOf(std::filesystem::path(name));
+  // A file the readers refuse tells why, instead of leaving the user guessing.
+  SB->SetSimpleText(name.empty() || PanelImgEx1->LoadError().empty() ? shown
+                                                                      : shown + ": " + PanelImgEx1->LoadError());
+  FLastFile = name;
+}
+
+void TA_Form::PanelImgEx1PictureChange(TObject*) {
+  if (SB1 == nullptr) return;
+  for (int i = 0; i < 4 && i < SB1->Panels()->Count(); ++i) SB1->Panels()->Items(i)->SetText("");
+  TPicture* picture = PanelImgEx1->Picture();
+  TGraphic* graphic = picture->Graphic();
+  const String dims = IntToStr(picture->Width()) + "x" + IntToStr(picture->Height());
+  int count = 0;
+  String typeText;
+  if (auto* gif = dynamic_cast<TGIFImage*>(graphic)) {
+    const TGifColorTable table = GifColorTable(gif->BitsPerPixel());
+    count = table.Count;
+    typeText = GifVersionText(gif->Version());
+    PanelPal1->PaintPalette(gif->Palette(), table.Format, count);
+  }
+  if (auto* bitmap = dynamic_cast<TBitmap*>(graphic)) count = BitmapColorCount(bitmap->PixelFormat());
+  if (picture->Width() <= 0 || SB1->Panels()->Count() < 4) return;
+  const String format = "Format: " + dims + (count != 0 ? "x" + IntToStr(count) : String());
+  const String type = "Typ: " + typeText;
+  TCanvas* canvas = SB1->Canvas();
+  canvas->SetFont(SB1->Font());
+  SB1->Panels()->Items(0)->SetWidth(canvas->TextWidth(format + "WW"));
+  SB1->Panels()->Items(0)->SetText(format);
+  SB1->Panels()->Items(3)->SetWidth(canvas->TextWidth(type + "WW"));
+  SB1->Panels()->Items(3)->SetText(type);
+}
+
+bool TA_Form::ShowPicturePath(const String& path) {
+  std::error_code error;
+  const std::filesystem::path target(path);
+  const bool folder = std::filesystem::is_directory(target, error);
+  if (!folder && !std::filesystem::is_regular_file(target, error)) return false;
+  // The page comes up as its first toolbar button shows it.
+  for (TToolButton* button : ToolButtons)
+    if (button->Tag() == 1012) {
+      button->SetDown(true);
+      TB_Action(button);
+      break;
+    }
+  const std::filesystem::path absolute = std::filesystem::absolute(target, error);
+  if (folder) return STV->SetPath(absolute.native());
+  return STV->SetPath(absolute.parent_path().native()) && SLV->SelectPath(absolute.native());
 }
 
 void TA_Form::Panel2Click(TObject*) {
@@ -337,4 +445,17 @@ void TA_Form::KVTrackBar1Change(TObject*, const int) {
 
 void TA_Form::KVTrackBar6Change(TObject*, const int) {
   for (int i = 5; i < 9; ++i) TrackBarLabels[i]->SetCaption(std::to_string(KVTrackBars[i]->Position()));
+}
+
+void TA_Form::ColorComboBox1Change(TObject* Sender) {
+  for (TProgBar* bar : BarsFrom<TProgBar>(this, 1)) bar->SetColor(ChosenColor(Sender));
+}
+void TA_Form::ColorComboBox2Change(TObject* Sender) {
+  for (TProgBar* bar : BarsFrom<TProgBar>(this, 1)) bar->SetBarColor(ChosenColor(Sender));
+}
+void TA_Form::ColorComboBox3Change(TObject* Sender) {
+  for (TProgBarTrans* bar : BarsFrom<TProgBarTrans>(this, 9)) bar->SetColor(ChosenColor(Sender));
+}
+void TA_Form::ColorComboBox4Change(TObject* Sender) {
+  for (TProgBarTrans* bar : BarsFrom<TProgBarTrans>(this, 9)) bar->SetBarColor(ChosenColor(Sender));
 }

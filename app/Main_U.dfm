@@ -1849,6 +1849,7 @@ object A_Form: TA_Form
       Cursor = 5
       Caption = 'Hier klicken !!!'
       Color = clInfoBk
+      DragKind = dkDock
       TabOrder = 0
       OnClick = Panel2Click
     end
@@ -3128,6 +3129,165 @@ object A_Form: TA_Form
     BevelOuter = bvNone
     TabOrder = 13
     Visible = False
+    object SB1: TStatusBar
+      Left = 0
+      Top = 331
+      Width = 432
+      Height = 19
+      Panels = <
+        item
+          Width = 100
+        end
+        item
+          Width = 100
+        end
+        item
+          Width = 100
+        end
+        item
+          Width = 100
+        end>
+      SimplePanel = False
+    end
+    object PanelPal1: TPanelPal
+      Left = 0
+      Top = 245
+      Width = 432
+      Height = 86
+      Align = alBottom
+    end
+    object Panel1: TPanel
+      Left = 0
+      Top = 0
+      Width = 230
+      Height = 245
+      Align = alLeft
+      BevelOuter = bvNone
+      TabOrder = 0
+      object STV: TShellTreeView
+        Left = 0
+        Top = 0
+        Width = 230
+        Height = 110
+        ObjectTypes = [otFolders]
+        Root = 'rfDesktop'
+        ShellListView = SLV
+        UseShellImages = True
+        Align = alTop
+        AutoRefresh = False
+        Indent = 19
+        RightClickSelect = True
+        ShowRoot = False
+        TabOrder = 0
+      end
+      object Splitter4: TSplitter
+        Left = 0
+        Top = 110
+        Width = 230
+        Height = 3
+        Cursor = crVSplit
+        Align = alTop
+      end
+      object SLV: TShellListView
+        Left = 0
+        Top = 113
+        Width = 230
+        Height = 132
+        ObjectTypes = [otFolders, otNonFolders]
+        Root = 'rfDesktop'
+        ShellTreeView = STV
+        Sorted = True
+        Align = alClient
+        HideSelection = False
+        ReadOnly = False
+        TabOrder = 1
+        ViewStyle = vsReport
+        OnChange = SLVChange
+      end
+    end
+    object Splitter3: TSplitter
+      Left = 230
+      Top = 0
+      Width = 3
+      Height = 245
+    end
+    object Panel8: TPanel
+      Left = 233
+      Top = 0
+      Width = 199
+      Height = 245
+      Align = alClient
+      BevelOuter = bvNone
+      TabOrder = 1
+      object Panel9: TPanel
+        Left = 0
+        Top = 0
+        Width = 199
+        Height = 110
+        Align = alTop
+        TabOrder = 0
+        object StaticText2: TStaticText
+          Left = 1
+          Top = 1
+          Width = 197
+          Height = 17
+          Align = alTop
+          Caption = 'TPanelImg'
+          TabOrder = 0
+        end
+        object PanelImg1: TPanelImg
+          Left = 1
+          Top = 18
+          Width = 197
+          Height = 91
+          Align = alClient
+          BevelOuter = bvLowered
+          TabOrder = 1
+          PictureTransparent = False
+        end
+      end
+      object Splitter6: TSplitter
+        Left = 0
+        Top = 110
+        Width = 199
+        Height = 3
+        Cursor = crVSplit
+        Align = alTop
+      end
+      object Panel10: TPanel
+        Left = 0
+        Top = 113
+        Width = 199
+        Height = 132
+        Align = alClient
+        TabOrder = 1
+        object StaticText1: TStaticText
+          Left = 1
+          Top = 1
+          Width = 197
+          Height = 17
+          Align = alTop
+          Caption = 'TPanelImgEx mit TPanelPal'
+          TabOrder = 0
+        end
+        object PanelImgEx1: TPanelImgEx
+          Left = 1
+          Top = 18
+          Width = 197
+          Height = 113
+          Align = alClient
+          BevelOuter = bvLowered
+          TabOrder = 1
+          OnPictureChange = PanelImgEx1PictureChange
+          PanelPal = PanelPal1
+          ProgressBarColor = clActiveCaption
+          ProgressBarStyle = sbsNone
+          ProgressBkColor = clBtnFace
+          ProgressHeight = 13
+          ProgressSmooth = True
+        end
+      end
+    end
   end
   object P_ProgBar: TPanel
     Left = 0
@@ -3282,6 +3442,26 @@ object A_Form: TA_Form
       Left = 240
       Top = 259
       Caption = 'Bar Color:'
+    end
+    object ColorComboBox1: TColorComboBox
+      Left = 240
+      Top = 227
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 4
+      OnChange = ColorComboBox1Change
+      ItemColor = clBtnFace
+    end
+    object ColorComboBox2: TColorComboBox
+      Left = 240
+      Top = 275
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 5
+      OnChange = ColorComboBox2Change
+      ItemColor = clHighlight
     end
   end
   object P_ProgBarTrans: TPanel
@@ -3445,6 +3625,26 @@ object A_Form: TA_Form
       Left = 240
       Top = 259
       Caption = 'Bar Color:'
+    end
+    object ColorComboBox3: TColorComboBox
+      Left = 240
+      Top = 227
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 4
+      OnChange = ColorComboBox3Change
+      ItemColor = clBtnFace
+    end
+    object ColorComboBox4: TColorComboBox
+      Left = 240
+      Top = 275
+      Width = 130
+      Height = 22
+      ItemHeight = 16
+      TabOrder = 5
+      OnChange = ColorComboBox4Change
+      ItemColor = clHighlight
     end
   end
   object SB: TStatusBar

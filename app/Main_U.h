@@ -14,6 +14,7 @@
 #include "components/KVEdit/KVEdit.h"
 #include "components/KVTrackbar/KVTrackbar.h"
 #include "components/Panel3D/Panel3D.h"
+#include "components/PanelImgEx/PanelImgEx.h"
 #include "components/ProgBar/ProgBar.h"
 #include "host/controls/Forms.h"
 #include "host/widgets/ComCtrls.h"
@@ -22,6 +23,9 @@
 #include "host/widgets/ExtCtrls.h"
 #include "host/widgets/ImgList.h"
 #include "host/widgets/RadioGroup.h"
+#include "host/widgets/ShellCtrls.h"
+#include "host/widgets/Splitter.h"
+#include "host/widgets/StaticText.h"
 #include "host/widgets/StdCtrls.h"
 #include "host/widgets/TrackBar.h"
 #include "host/widgets/UpDown.h"
@@ -102,6 +106,19 @@ class TA_Form : public TForm {
   TRadioButton* RBC = nullptr;
   TRadioButton* RBR = nullptr;
 
+  // The image browser page: the folder tree and file list, the two picture panels, the
+  // palette viewer and the page's status bar.
+  TShellTreeView* STV = nullptr;
+  TShellListView* SLV = nullptr;
+  TPanelImg* PanelImg1 = nullptr;
+  TPanelImgEx* PanelImgEx1 = nullptr;
+  TPanelPal* PanelPal1 = nullptr;
+  TStatusBar* SB1 = nullptr;
+
+  // Shows the image browser page at `path`: a folder opened in the tree, or a file
+  // selected (and so shown) in its folder. False when the path is neither.
+  bool ShowPicturePath(const String& path);
+
   // ToolButton1 .. ToolButton20 by their number.
   TToolButton* ToolButton(int number) const { return ToolButtons[number - 1]; }
 
@@ -146,6 +163,16 @@ class TA_Form : public TForm {
   void TrackBar2Change(TObject* Sender);
   void RadioGroup1und2Click(TObject* Sender);
   void RadioGroup3und4Click(TObject* Sender);
+  // The colour boxes of the progress pages: the bars' background and bar colour. They
+  // run while the window is read too, when the boxes take their stored colours.
+  void ColorComboBox1Change(TObject* Sender);
+  void ColorComboBox2Change(TObject* Sender);
+  void ColorComboBox3Change(TObject* Sender);
+  void ColorComboBox4Change(TObject* Sender);
+  // The image browser page: a picture file selected in the list goes to both panels
+  // (and its path to the status line); the picture's facts go to the page's status bar.
+  void SLVChange(TObject* Sender, TListItem* Item, TItemChange Change);
+  void PanelImgEx1PictureChange(TObject* Sender);
   // L1 .. L5 show the positions of KVTrackBar1 .. KVTrackBar5, whichever bar changed.
   void KVTrackBar1Change(TObject* Sender, const int Position);
   // L6 .. L9 show the positions of KVTrackBar6 .. KVTrackBar9.

@@ -4,6 +4,8 @@
 // DIR/00-start.png, DIR/01-P_ButtonGroup.png ... and ends; it needs no display.
 // `tolvex --quit-when-shown` starts, shows and paints the window once and ends: the
 // program's start-up, as the start-up benchmark measures it.
+// `tolvex PATH` (and `tolvex --screenshots DIR PATH`) starts on the image browser page
+// at that folder, or with that picture file selected and shown.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +25,20 @@ void SaveFormImage(TA_Form* form, const std::filesystem::path& file) {
   png.SaveToFile(file.string());
 }
 
+// Opens the image browser page at `path`; a path that is neither a folder nor a file
+// is reported and the window starts as usual.
+void ShowStartPath(TA_Form* form, const char* path) {
+  if (path != nullptr && !form->ShowPicturePath(path))
+    std::fprintf(stderr, "tolvex: %s is neither a folder nor a file\n", path);
+}
+
 // Clicks the first toolbar button of each page and saves what the window shows.
-int RenderScreenshots(const std::filesystem::path& dir) {
+int RenderScreenshots(const std::filesystem::path& dir, const char* startPath) {
   std::filesystem::create_directories(dir);
   Application->Initialize();
   auto* form = Application->CreateForm<TA_Form>();
   form->Show();
+  ShowStartPath(form, startPath);
   Input::ProcessPendingEvents();
   SaveFormImage(form, dir / "00-start.png");
 
@@ -59,6 +69,15 @@ int RenderScreenshots(const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
   try {
+    // The one argument that is no option names the folder or picture to start at.
+    const char* startPath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--screenshots") == 0) {
+        ++i;
+        continue;
+      }
+      if (argv[i][0] != '-') startPath = argv[i];
+    }
     for (int i = 1; i < argc; ++i) {
       if (std::strcmp(argv[i], "--quit-when-shown") == 0) {
         Application->Initialize();
@@ -69,16 +88,18 @@ int main(int argc, char** argv) {
       }
       if (std::strcmp(argv[i], "--screenshots") == 0) {
         if (i + 1 >= argc) {
-          std::fprintf(stderr, "usage: tolvex [--screenshots DIR | --quit-when-shown]\n");
+          std::fprintf(stderr, "usage: tolvex [--screenshots DIR | --quit-when-shown] [PATH]\n");
           return 2;
         }
         // Rendering needs no screen; a platform asked for explicitly still wins.
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return RenderScreenshots(argv[i + 1]);
+        return RenderScreenshots(argv[i + 1], startPath);
       }
     }
     Application->Initialize();
-    Application->CreateForm<TA_Form>();
+    TA_Form* form = Application->CreateForm<TA_Form>();
+    form->Show();
+    ShowStartPath(form, startPath);
     Application->Run();
     return 0;
   } catch (const std::exception& e) {

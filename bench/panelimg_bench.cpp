@@ -90,7 +90,7 @@ void BM_SelectLargePicture(benchmark::State& state) {
   state.counters["PeakGrowthMB"] = growth;
   state.counters["MaxGapMs"] = maxGap;
 }
-BENCHMARK(BM_SelectLargePicture)->Name("Pictures/SelectLargeJpeg/tolvex")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SelectLargePicture)->Name("Pictures/SelectLargeJpeg/tolvex")->Unit(benchmark::kMillisecond);
 
 const bool kTargets = [] {
   TRatioReporter::SetTarget("Pictures/SelectLargeJpeg", "qlabel", 1.25);

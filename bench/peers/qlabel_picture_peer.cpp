@@ -51,7 +51,6 @@ void BM_QLabelSelectLargePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_QLabelSelectLargePicture)
     ->Name("Pictures/SelectLargeJpeg/qlabel")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/classes/StringUtils.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
@@ -43,7 +44,12 @@ int Order(const std::u16string& a, const std::u16string& b) {
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(const String& text) { return Utf16(text, false); }
+std::u16string Utf8ToUtf16(const String& text) {
+  // Most texts drawn are ASCII: widened byte by byte, without decoding.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::u16string(text.begin(), text.end());
+  return Utf16(text, false);
+}
 
 char32_t UpperCodePoint(char32_t ch) {
   if (ch < 0x80 || UnicodeLocale() == locale_t(0)) return AsciiUpper(ch);

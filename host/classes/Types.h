@@ -1,12 +1,14 @@
-// Basic types of the host toolkit: strings, integers, points, rectangles, the root
-// object, exceptions and the notify event. Everything above the host speaks these.
+// Basic types of the host toolkit: strings, integers, points, rectangles, text
+// alignment and enumeration names; with them the root object (Object.h) and the
+// exceptions (Exceptions.h). Everything above the host speaks these.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "host/classes/Exceptions.h"
+#include "host/classes/Object.h"
 
 using String = std::string;  // UTF-8
 using Byte = std::uint8_t;
@@ -63,33 +65,6 @@ bool IsRectEmpty(const TRect& r);
 bool EqualRect(const TRect& a, const TRect& b);
 
 int MulDiv(int number, int numerator, int denominator);  // rounded, -1 on division by zero
-
-// The root of the class tree; polymorphic so that `dynamic_cast` serves as `is` and `as`.
-class TObject {
- public:
-  virtual ~TObject() = default;
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// The toolkit's exception root: a message and nothing else.
-class Exception : public std::runtime_error {
- public:
-  explicit Exception(const String& message) : std::runtime_error(message) {}
-  String Message() const { return what(); }
-};
-
-class EConvertError : public Exception {
- public:
-  using Exception::Exception;
-};
-class EOutOfResources : public Exception {
- public:
-  using Exception::Exception;
-};
 
 // Horizontal alignment of text (right comes before centre) and its vertical layout.
 enum TAlignment : Byte { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };

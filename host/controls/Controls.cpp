@@ -114,6 +114,7 @@ TControl::TControl(TComponent* AOwner)
 }
 
 TControl::~TControl() {
+  ForgetDragControl(this);
   if (FParent != nullptr) FParent->RemoveControl(this);
   ForgetControl(this);
   FFont->OnChange = nullptr;
@@ -140,9 +141,15 @@ LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 void TControl::WndProc(TMessage& Message) {
+  // While this control is dragged, the mouse (which it has captured) moves the drag.
+  if (Dragging() && HandleDragMessage(Message)) return;
   switch (Message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      if (FDragMode == dmAutomatic) {
+        BeginDrag(true);
+        return;
+      }
       FControlState |= csLButtonDown;
       break;
     case WM_LBUTTONUP:

@@ -96,6 +96,18 @@ using TConstrainedResizeEvent = std::function<void(TObject* Sender, int& MinWidt
                                                    int& MinHeight, int& MaxWidth, int& MaxHeight)>;
 using TWndMethod = std::function<void(TMessage& Message)>;
 
+// Dragging a control onto others: dmAutomatic starts a drag when the left button goes
+// down on the control; dmManual leaves it to BeginDrag. A dock drag (dkDock) follows the
+// same rules here: the program has no dock sites, so it only ever ends on a target that
+// accepts it.
+enum TDragMode : Byte { dmManual, dmAutomatic };
+enum TDragKind : Byte { dkDrag, dkDock };
+enum TDragState : Byte { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
 class EInvalidOperation : public Exception {
  public:
   using Exception::Exception;
@@ -242,6 +254,21 @@ class TControl : public TComponent {
   bool MouseCapture() const;
   void SetMouseCapture(bool value);
 
+  // --- dragging ---
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode value) { FDragMode = value; }
+  TDragKind DragKind() const { return FDragKind; }
+  void SetDragKind(TDragKind value) { FDragKind = value; }
+  // The cursor over a target that accepts the drag; elsewhere the drag shows crNoDrop.
+  TCursor DragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor value) { FDragCursor = value; }
+  // Starts dragging this control: at once, or once the pointer has moved `Threshold`
+  // pixels (−1: the system's threshold) with the button held.
+  void BeginDrag(bool Immediate, int Threshold = -1);
+  // Ends the drag: with `Drop`, a target that accepts it receives the control.
+  void EndDrag(bool Drop);
+  bool Dragging() const;
+
   // --- messages ---
   LRESULT Perform(UINT Msg, WPARAM WParam, LPARAM LParam);
   // What Perform calls: WndProc unless a subclass replaced it.
@@ -261,6 +288,10 @@ class TControl : public TComponent {
   TNotifyEvent OnResize;
   TCanResizeEvent OnCanResize;
   TConstrainedResizeEvent OnConstrainedResize;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TNotifyEvent OnStartDrag;
+  TEndDragEvent OnEndDrag;
 
  protected:
   // The message map of TControl; derived classes extend it with DECLARE_MESSAGE_MAP.
@@ -270,6 +301,13 @@ class TControl : public TComponent {
   virtual bool GetEnabled() const { return FEnabled; }
   virtual void SetEnabledValue(bool value);
   virtual void VisibleChanging() {}
+
+  // Dragging: a drag is over this control (Accept starts false, and true when an
+  // OnDragOver handler is there to decide), dropped on it, begun and ended.
+  virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  virtual void DragDrop(TObject* Source, int X, int Y);
+  virtual void DoStartDrag();
+  virtual void DoEndDrag(TObject* Target, int X, int Y);
 
   // Dynamic handlers, called by the mouse messages in the toolkit's order.
   virtual void Click();
@@ -332,6 +370,9 @@ class TControl : public TComponent {
   TColor FColor = clWindow;
   bool FParentColor = true;
   TCursor FCursor = crDefault;
+  TDragMode FDragMode = dmManual;
+  TDragKind FDragKind = dkDrag;
+  TCursor FDragCursor = crDrag;
   String FText;
   String FHint;
   bool FShowHint = false;
@@ -341,6 +382,13 @@ class TControl : public TComponent {
   std::unique_ptr<TSizeConstraints> FConstraints;
 
  private:
+  // DragDrop.cpp: a mouse or key message to the dragged control moves, drops or
+  // cancels the drag (true: handled).
+  bool HandleDragMessage(TMessage& Message);
+  static void DragTo(const TPoint& Pos);
+  static void DragDone(bool Drop);
+  // Asks `Target` about the drag at the screen point `Pos`: whether it would take it.
+  static bool AskDragTarget(TControl* Target, TDragState State, const TPoint& Pos);
   void DoMouseDown(TWMMouse& Message, TMouseButton Button, TShiftState Shift);
   void DoMouseUp(TWMMouse& Message, TMouseButton Button);
   bool CheckNewSize(int& NewWidth, int& NewHeight);

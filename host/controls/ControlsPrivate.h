@@ -140,3 +140,7 @@ struct THostState {
 THostState& HostState();
 // Called when a control goes away: forgets it in the host's state.
 void ForgetControl(TControl* control);
+// DragDrop.cpp: a control going away leaves the drag under way; the control being
+// dragged now, or null.
+void ForgetDragControl(TControl* control);
+TControl* DraggedControl();

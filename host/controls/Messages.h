@@ -141,6 +141,14 @@ enum : Word {
   LBN_SELCHANGE = 1, LBN_DBLCLK = 2,
 };
 
+// Notification codes of the tree and list views (CN_NOTIFY), as unsigned values of the
+// platform's negative codes.
+enum : UINT {
+  NM_DBLCLK = UINT(-3),
+  LVN_ITEMCHANGED = UINT(-101), LVN_ENDLABELEDIT = UINT(-176),
+  TVN_SELCHANGED = UINT(-451), TVN_ITEMEXPANDING = UINT(-454),
+};
+
 constexpr UINT CM_BASE = 0xB000;
 enum : UINT {
   CM_ACTIVATE = CM_BASE + 0, CM_DEACTIVATE = CM_BASE + 1, CM_GOTFOCUS = CM_BASE + 2,

@@ -174,6 +174,11 @@ platform::TKeyResult HandleWindowKey(TWinControl* control, const platform::TKeyI
     return result;
   }
   if (vk != 0) SetHostKeyDown(vk, true);
+  // Escape cancels a drag, wherever the focus is.
+  if (TControl* dragged = DraggedControl(); dragged != nullptr && vk == VK_ESCAPE) {
+    dragged->EndDrag(false);
+    return done;
+  }
   const LongInt data = KeyDataOf(alt, input.AutoRepeat, false);
   bool consumed = false;
   if (vk != 0) {

@@ -1,4 +1,5 @@
-// Faces of standard controls drawn by the platform's style (tool buttons, grips), so
+// Faces of standard controls drawn by the platform's style (tool buttons, grips, tabs,
+// progress bars, radio marks), so
 // that they take the platform's look while painting into the toolkit's pixels.
 #pragma once
 
@@ -13,6 +14,7 @@ enum class TStyleFace : Byte {
   TabShape,         // one tab of a tab row along the top
   TabPane,          // the frame of a tab control's page
   ProgressBar,      // groove and bar of a progress bar (see TFaceRange)
+  RadioIndicator,   // the round mark of a radio button (kFaceOn: checked)
 };
 
 enum TFaceState : unsigned {

@@ -16,6 +16,7 @@ namespace platform {
 
 class TCursorShape;  // Cursors.h
 class TFontFace;     // Fonts.h
+class TItemView;     // ItemView.h
 
 // 32-bit pixels, 0xAARRGGBB, top row first; the stride counts pixels.
 struct TPixels {
@@ -64,6 +65,9 @@ enum class TWindowKind : Byte {
   ListBox,
   UpDown,
   TrackBar,
+  StaticText,   // a line of text with an optional frame
+  TreeView,     // item views (ItemView.h)
+  ListView,
 };
 
 // State values of a native control; each kind knows the ones that apply to it.
@@ -78,7 +82,7 @@ enum class TNativeValue : Byte {
   Min,
   Max,
   Position,
-  Alignment,       // edit: 0 left, 1 right, 2 centred
+  Alignment,       // edit, static text: 0 left, 1 right, 2 centred
   PasswordChar,    // edit: 0 shows the text
   Style,           // combo box: TComboBoxStyle; list box: TListBoxStyle
   MatchedItem,     // combo box: selects an item, leaving the typed text
@@ -93,6 +97,7 @@ enum class TNativeValue : Byte {
   LineSize,     // the arrow keys' step
   PageSize,     // the page keys' step
   Vertical,     // 1: the track runs down, Min at the top
+  Frame,        // static text: 0 none, 1 single line, 2 sunken
 };
 
 // An item of an owner-drawn native control (list and combo box items) to paint on
@@ -162,6 +167,8 @@ class TWindow {
   virtual void SetItems(const std::vector<String>& items) = 0;
   // The font the native control shows its text in (see Fonts.h; null: the platform's).
   virtual void SetFont(const TFontFace* font) = 0;
+  // The rows of a tree or list view (ItemView.h); null for every other kind.
+  virtual TItemView* ItemView() { return nullptr; }
 };
 
 // How a window is made.

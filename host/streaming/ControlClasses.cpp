@@ -9,6 +9,9 @@ const std::vector<String> kAnchorNames = {"akLeft", "akTop", "akRight", "akBotto
 const std::vector<String> kBiDiNames = {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
                                         "bdRightToLeftReadingOnly"};
 
+const std::vector<String> kDragKindNames = {"dkDrag", "dkDock"};
+const std::vector<String> kDragModeNames = {"dmManual", "dmAutomatic"};
+
 const bool kRegistered = [] {
   TClassBuilder<TControl>("TControl", "TComponent")
       .Property<int>("Left", &TControl::Left, &TControl::SetLeft)
@@ -22,6 +25,9 @@ const bool kRegistered = [] {
       .ColorProperty("Color", &TControl::Color, &TControl::SetColor)
       .ObjectProperty("Constraints", &TControl::Constraints)
       .CursorProperty("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault)
+      .CursorProperty("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor, crDrag)
+      .EnumProperty<TDragKind>("DragKind", &TControl::DragKind, &TControl::SetDragKind, kDragKindNames, dkDrag)
+      .EnumProperty<TDragMode>("DragMode", &TControl::DragMode, &TControl::SetDragMode, kDragModeNames, dmManual)
       .Property<bool>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
       .ObjectProperty("Font", &TControl::Font)
       .Property<String>("Hint", &TControl::Hint, &TControl::SetHint)
@@ -35,6 +41,10 @@ const bool kRegistered = [] {
       .Property<bool>("Visible", &TControl::Visible, &TControl::SetVisible, true)
       .Event("OnClick", &TControl::OnClick)
       .Event("OnDblClick", &TControl::OnDblClick)
+      .Event("OnDragDrop", &TControl::OnDragDrop)
+      .Event("OnDragOver", &TControl::OnDragOver)
+      .Event("OnEndDrag", &TControl::OnEndDrag)
+      .Event("OnStartDrag", &TControl::OnStartDrag)
       .Event("OnMouseDown", &TControl::OnMouseDown)
       .Event("OnMouseMove", &TControl::OnMouseMove)
       .Event("OnMouseUp", &TControl::OnMouseUp)

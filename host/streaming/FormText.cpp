@@ -1,5 +1,7 @@
 // The text format of form descriptions: a tokenizer, a recursive parser and a writer.
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -263,7 +265,10 @@ class TLexer {
         const std::size_t start = FPos;
         while (FPos < FText.size() && std::isdigit((unsigned char)FText[FPos])) ++FPos;
         if (start == FPos) Fail("'#' without a character code");
-        const long code = std::strtol(FText.substr(start, FPos - start).c_str(), nullptr, 10);
+        // More than seven digits is past the last code point whatever they say.
+        const long code = FPos - start > 7 ? -1 : std::strtol(FText.substr(start, FPos - start).c_str(), nullptr, 10);
+        if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+          Fail("'#" + FText.substr(start, std::min<std::size_t>(FPos - start, 12)) + "' is no character code");
         AppendUtf8(value, code);
       } else {
         break;
@@ -279,8 +284,13 @@ class TLexer {
     } else if (code < 0x800) {
       s += char(0xC0 | (code >> 6));
       s += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      s += char(0xE0 | (code >> 12));
+      s += char(0x80 | ((code >> 6) & 0x3F));
+      s += char(0x80 | (code & 0x3F));
     } else {
-      s += char(0xE0 | ((code >> 12) & 0x0F));
+      s += char(0xF0 | (code >> 18));
+      s += char(0x80 | ((code >> 12) & 0x3F));
       s += char(0x80 | ((code >> 6) & 0x3F));
       s += char(0x80 | (code & 0x3F));
     }
@@ -295,11 +305,13 @@ class TLexer {
       const std::size_t digits = FPos;
       while (FPos < FText.size() && std::isxdigit((unsigned char)FText[FPos])) ++FPos;
       if (digits == FPos) Fail("'$' without hexadecimal digits");
+      if (FPos - digits > 16) Fail("number out of range");
       const unsigned long long v = std::strtoull(FText.substr(digits, FPos - digits).c_str(), nullptr, 16);
       FToken.Kind = TToken::tkInteger;
       // Eight hex digits are a 32-bit value, as colours are written ($FF000000 ...).
-      Int64 value = FPos - digits <= 8 ? Int64(std::int32_t(std::uint32_t(v))) : Int64(v);
-      FToken.Integer = negative ? -value : value;
+      const std::uint64_t bits = FPos - digits <= 8 ? std::uint64_t(Int64(std::int32_t(std::uint32_t(v)))) : v;
+      // Negated as bits: -$8000000000000000 is the smallest value, not an overflow.
+      FToken.Integer = Int64(negative ? 0 - bits : bits);
       return;
     }
     bool isFloat = false;
@@ -316,7 +328,9 @@ class TLexer {
       FToken.Float = std::strtod(number.c_str(), nullptr);
     } else {
       FToken.Kind = TToken::tkInteger;
+      errno = 0;
       FToken.Integer = std::strtoll(number.c_str(), nullptr, 10);
+      if (errno == ERANGE) Fail("number out of range");
     }
   }
 
@@ -329,6 +343,11 @@ class TLexer {
 class TParser {
  public:
   explicit TParser(const String& text) : FLex(text) {}
+
+  // Objects and values nest at most this deep. A real window nests a handful of levels;
+  // the bound keeps a hostile text from exhausting the stack of the recursive parser,
+  // of the reader that follows the tree and of the tree's own destruction.
+  static constexpr int kMaxDepth = 100;
 
   TFormObject ParseRoot() {
     TFormObject root = ParseObject();
@@ -354,7 +373,23 @@ class TParser {
     FLex.Take();
   }
 
+  // Counts one level of nesting while it lives.
+  class TNesting {
+   public:
+    explicit TNesting(TParser& parser) : FParser(parser) {
+      if (++FParser.FDepth > kMaxDepth)
+        FParser.FLex.Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    ~TNesting() { --FParser.FDepth; }
+    TNesting(const TNesting&) = delete;
+    TNesting& operator=(const TNesting&) = delete;
+
+   private:
+    TParser& FParser;
+  };
+
   TFormObject ParseObject() {
+    const TNesting nesting(*this);
     if (!IsIdent("object") && !IsIdent("inherited") && !IsIdent("inline")) FLex.Fail("'object' expected");
     TFormObject object;
     object.Line = FLex.Take().Line;
@@ -391,6 +426,7 @@ class TParser {
   }
 
   TFormValue ParseValue() {
+    const TNesting nesting(*this);
     const TToken& t = FLex.Current();
     switch (t.Kind) {
       case TToken::tkInteger: return TFormValue::OfInteger(FLex.Take().Integer);
@@ -459,6 +495,7 @@ class TParser {
   }
 
   TLexer FLex;
+  int FDepth = 0;
 };
 
 }  // namespace

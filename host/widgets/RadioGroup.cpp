@@ -1,7 +1,10 @@
-// Group boxes and radio groups painted by the host canvas.
+// Group boxes and radio groups painted by the host canvas, the radio marks in the
+// style's look.
 #include "host/widgets/RadioGroup.h"
 
 #include <algorithm>
+
+#include "host/widgets/StyleFaces.h"
 
 namespace {
 
@@ -143,16 +146,9 @@ void TGroupButton::Paint() {
   const TRect client = ClientRect();
   canvas->Brush()->SetColor(Color());
   canvas->FillRect(client);
-  // The round mark, centred on the height, a dot inside when checked.
+  // The round mark in the style's look, centred on the height.
   const int top = (client.Bottom - kIndicatorSize) / 2;
-  canvas->Pen()->SetColor(clBtnShadow);
-  canvas->Brush()->SetColor(Enabled() ? clWindow : clBtnFace);
-  canvas->Ellipse(0, top, kIndicatorSize, top + kIndicatorSize);
-  if (FChecked) {
-    canvas->Pen()->SetColor(Enabled() ? clWindowText : clGrayText);
-    canvas->Brush()->SetColor(Enabled() ? clWindowText : clGrayText);
-    canvas->Ellipse(4, top + 4, kIndicatorSize - 4, top + kIndicatorSize - 4);
-  }
+  DrawRadioFace(canvas, Rect(0, top, kIndicatorSize, top + kIndicatorSize), FChecked, Enabled(), false);
   canvas->SetFont(Font());
   if (!Enabled()) canvas->Font()->SetColor(clGrayText);
   canvas->Brush()->SetStyle(bsClear);

@@ -1,5 +1,6 @@
 // Group boxes and radio groups of the host toolkit. TCustomGroupBox is a container
-// painted by the host canvas: an etched frame with the caption set into its top line.
+// painted by the host canvas: an etched frame with the caption set into its top line;
+// the radio buttons draw the style's round mark.
 // TCustomRadioGroup is a group box that makes one radio button per line of Items and
 // lays them out in Columns; exactly one of them (ItemIndex) or none is checked.
 #pragma once

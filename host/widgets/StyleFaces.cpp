@@ -20,3 +20,11 @@ void DrawProgressFace(TCanvas* Canvas, const TRect& Rect, int Min, int Max, int 
   PaintStyleFace(Canvas, platform::TStyleFace::ProgressBar, Rect, Enabled ? platform::kFaceEnabled : 0u,
                  platform::TFaceRange{Min, Max, Position, Vertical});
 }
+
+void DrawRadioFace(TCanvas* Canvas, const TRect& Rect, bool Checked, bool Enabled, bool Focused) {
+  unsigned face = 0;
+  if (Enabled) face |= platform::kFaceEnabled;
+  if (Checked) face |= platform::kFaceOn;
+  if (Focused) face |= platform::kFaceFocused;
+  PaintStyleFace(Canvas, platform::TStyleFace::RadioIndicator, Rect, face);
+}

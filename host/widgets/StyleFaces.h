@@ -1,5 +1,5 @@
 // Faces of standard widgets drawn in the window system's style onto a control's canvas:
-// tabs and the pane under them, progress bars. The widgets keep their layout, text and
+// tabs and the pane under them, progress bars, radio marks. The widgets keep their layout, text and
 // state themselves; only the face comes from the style.
 #pragma once
 
@@ -16,3 +16,5 @@ void DrawTabPaneFace(TCanvas* Canvas, const TRect& Rect);
 // A progress bar's groove and its filled part for Position in Min .. Max.
 void DrawProgressFace(TCanvas* Canvas, const TRect& Rect, int Min, int Max, int Position, bool Vertical,
                       bool Enabled);
+// The round mark of a radio button, checked or not.
+void DrawRadioFace(TCanvas* Canvas, const TRect& Rect, bool Checked, bool Enabled, bool Focused);

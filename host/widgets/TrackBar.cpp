@@ -48,55 +48,28 @@ void TTrackBar::SetPosition(int value) {
   Changed();
 }
 
-void TTrackBar::SetFrequency(int value) {
-  if (value == FFrequency) return;
-  FFrequency = std::max(1, value);
+template <class T>
+void TTrackBar::Change(T& field, T value) {
+  if (field == value) return;
+  field = value;
   UpdateNative();
 }
 
-void TTrackBar::SetLineSize(int value) {
-  if (value == FLineSize) return;
-  FLineSize = std::max(1, value);
-  UpdateNative();
-}
-
-void TTrackBar::SetPageSize(int value) {
-  if (value == FPageSize) return;
-  FPageSize = std::max(1, value);
-  UpdateNative();
-}
-
-void TTrackBar::SetThumbLength(int value) {
-  if (value == FThumbLength) return;
-  FThumbLength = std::max(1, value);
-  UpdateNative();
-}
+void TTrackBar::SetFrequency(int value) { Change(FFrequency, std::max(1, value)); }
+void TTrackBar::SetLineSize(int value) { Change(FLineSize, std::max(1, value)); }
+void TTrackBar::SetPageSize(int value) { Change(FPageSize, std::max(1, value)); }
+void TTrackBar::SetThumbLength(int value) { Change(FThumbLength, std::max(1, value)); }
 
 void TTrackBar::SetOrientation(TTrackBarOrientation value) {
   if (value == FOrientation) return;
-  FOrientation = value;
   // A turned bar keeps its place and swaps its sides, as the toolkit does at run time.
   if ((ComponentState() & csLoading) == 0) SetBounds(Left(), Top(), Height(), Width());
-  UpdateNative();
+  Change(FOrientation, value);
 }
 
-void TTrackBar::SetTickMarks(TTickMark value) {
-  if (value == FTickMarks) return;
-  FTickMarks = value;
-  UpdateNative();
-}
-
-void TTrackBar::SetTickStyle(TTickStyle value) {
-  if (value == FTickStyle) return;
-  FTickStyle = value;
-  UpdateNative();
-}
-
-void TTrackBar::SetSliderVisible(bool value) {
-  if (value == FSliderVisible) return;
-  FSliderVisible = value;
-  UpdateNative();
-}
+void TTrackBar::SetTickMarks(TTickMark value) { Change(FTickMarks, value); }
+void TTrackBar::SetTickStyle(TTickStyle value) { Change(FTickStyle, value); }
+void TTrackBar::SetSliderVisible(bool value) { Change(FSliderVisible, value); }
 
 void TTrackBar::Changed() {
   if (OnChange) OnChange(this);

@@ -56,6 +56,9 @@ class TTrackBar : public TWinControl {
   void SetRange(int min, int max);
   // Hands every value to the native control, once it exists.
   void UpdateNative();
+  // Stores a changed value and updates the native control.
+  template <class T>
+  void Change(T& field, T value);
 
   int FMin = 0;
   int FMax = 10;

@@ -1,46 +1,30 @@
 // The showcase's interactive pages built from the main window's stored description and
 // driven headless through synthetic input: the cursor page's panel cycles the custom
 // cursors, which the pointer over it shows, and its splitters show the system's resize
-// cursors and resize their panels; on both progress bar pages every bar follows
-// the track bar and the two radio groups, and starts as the groups say.
+// cursors and resize their panels; on both progress bar pages every bar follows the
+// track bar, the two radio groups and the two colour boxes, and starts as the groups and
+// boxes say.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/Main_U.h"
-#include "host/testing/Input.h"
+#include "ShowcaseTestSupport.h"
+#include "components/ColorBox/ColorBox.h"
 #include "host/widgets/RadioGroup.h"
 #include "host/widgets/Splitter.h"
 #include "host/widgets/TrackBar.h"
 
 namespace {
 
-class InteractivePagesTest : public ::testing::Test {
+class InteractivePagesTest : public ShowcaseWindowTest {
  protected:
   void SetUp() override {
     // A skinned button of an earlier test may have left its hover cursor on the screen.
     Screen->SetCursor(crDefault);
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
+    ShowcaseWindowTest::SetUp();
   }
-  void TearDown() override { Form.reset(); }
-
-  void ShowPage(int toolButton) {
-    TToolButton* button = Form->ToolButton(toolButton);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
-  template <class T>
-  T* Find(const String& name) const {
-    T* component = dynamic_cast<T*>(Form->FindComponent(name));
-    EXPECT_NE(component, nullptr) << name.c_str();
-    return component;
-  }
-
-  std::unique_ptr<TA_Form> Form;
+  void ShowPage(int toolButton) { ClickToolButton(toolButton); }
 };
 
 TEST_F(InteractivePagesTest, CursorPanelCyclesTheCustomCursors) {
@@ -49,6 +33,8 @@ TEST_F(InteractivePagesTest, CursorPanelCyclesTheCustomCursors) {
   TPanel* panel = Form->Panel2;
   EXPECT_EQ(panel->Caption(), "Hier klicken !!!");
   EXPECT_EQ(panel->Cursor(), 5);
+  EXPECT_EQ(panel->DragKind(), dkDock);
+  EXPECT_EQ(panel->DragMode(), dmManual) << "clicks stay clicks";
   Input::MoveTo(panel, 100, 50);
   EXPECT_EQ(GetCursor(), Screen->Cursors(5)) << "the stored cursor before any click";
 
@@ -97,12 +83,14 @@ struct TBarPage {
   const char* TrackBar;
   const char* BorderGroup;
   const char* BarGroup;
+  const char* BackgroundBox;
+  const char* BarBox;
   int FirstBar;
 };
 
 const TBarPage kBarPages[] = {
-    {"P_ProgBar", 19, "TrackBar1", "RadioGroup1", "RadioGroup2", 1},
-    {"P_ProgBarTrans", 20, "TrackBar2", "RadioGroup3", "RadioGroup4", 9},
+    {"P_ProgBar", 19, "TrackBar1", "RadioGroup1", "RadioGroup2", "ColorComboBox1", "ColorComboBox2", 1},
+    {"P_ProgBarTrans", 20, "TrackBar2", "RadioGroup3", "RadioGroup4", "ColorComboBox3", "ColorComboBox4", 9},
 };
 
 class ProgressPagesTest : public InteractivePagesTest, public testing::WithParamInterface<TBarPage> {
@@ -113,6 +101,18 @@ class ProgressPagesTest : public InteractivePagesTest, public testing::WithParam
     TProgBarBorderStyle Border, Bar;
     bool operator==(const TLook&) const = default;
   };
+  // And its colours: background and bar.
+  std::vector<std::pair<TColor, TColor>> Colours() const {
+    std::vector<std::pair<TColor, TColor>> colours;
+    for (int i = 0; i < 8; ++i) {
+      const String name = "ProgBar" + std::to_string(GetParam().FirstBar + i);
+      if (auto* bar = dynamic_cast<TProgBar*>(Form->FindComponent(name)))
+        colours.emplace_back(bar->Color(), bar->BarColor());
+      else if (auto* trans = dynamic_cast<TProgBarTrans*>(Form->FindComponent(name)))
+        colours.emplace_back(trans->Color(), trans->BarColor());
+    }
+    return colours;
+  }
   std::vector<TLook> Looks() const {
     std::vector<TLook> looks;
     for (int i = 0; i < 8; ++i) {
@@ -170,6 +170,34 @@ TEST_P(ProgressPagesTest, EveryBarFollowsTheTrackBarAndTheGroups) {
   Input::PressKey(VK_HOME);
   Input::ProcessPendingEvents();
   EXPECT_EQ(Looks(), All(0, sbsRaised, sbsSingle));
+}
+
+// The colour boxes take their stored colours while the window is read, and their change
+// events colour all eight bars then; a choice by the user later does the same.
+TEST_P(ProgressPagesTest, EveryBarTakesTheColourBoxesColours) {
+  const TBarPage& page = GetParam();
+  ShowPage(page.ToolButton);
+  auto* background = Find<TColorComboBox>(page.BackgroundBox);
+  auto* barColour = Find<TColorComboBox>(page.BarBox);
+  ASSERT_TRUE(background && barColour);
+  EXPECT_EQ(background->ItemColor(), clBtnFace);
+  EXPECT_EQ(barColour->ItemColor(), clHighlight);
+  using TColours = std::vector<std::pair<TColor, TColor>>;
+  EXPECT_EQ(Colours(), TColours(8, {clBtnFace, clHighlight})) << "the bars' own colours are replaced at start";
+
+  // Down in the open box chooses the next entry, a standard colour.
+  background->SetFocus();
+  Input::PressKey(VK_DOWN);
+  Input::ProcessPendingEvents();
+  const TColor chosen = background->ItemColor();
+  EXPECT_NE(chosen, clBtnFace);
+  EXPECT_EQ(Colours(), TColours(8, {chosen, clHighlight}));
+  barColour->SetFocus();
+  Input::PressKey(VK_DOWN);
+  Input::PressKey(VK_DOWN);
+  Input::ProcessPendingEvents();
+  EXPECT_EQ(Colours(), TColours(8, {chosen, barColour->ItemColor()}));
+  EXPECT_NE(barColour->ItemColor(), clHighlight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ProgressPagesTest, testing::ValuesIn(kBarPages),

@@ -222,6 +222,52 @@ vertical_shown() {
 }
 wait_for 100 vertical_shown || fail "clicking the tab 'Vertikal' did not show its sheet"
 
+# The colour page: choosing "Gelb" in the list colours the sample panel; the font
+# page: the keys in CFB2 choose the next family, which the sample text takes; the edit
+# page: typing into FloatEdit1 (each key through the toolkit's rules) changes its text,
+# and the focus there checks the radio button R. Pages lie at (0, 132) of the window.
+pixel_is() {  # picture, x, y, expected "r,g,b"
+  [ "$(convert "$1" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)" = "$4" ]
+}
+click_button 2
+shoot "$work/p02.png"
+shoot_until_like "$work/p02.png" "$work/reference/02-P_ColorBox.png"
+xdotool mousemove --window "$window" 76 $((132 + 20 + 12 * 16 + 8)) click 1
+xdotool mousemove --window "$window" 216 300
+sample_yellow() {
+  shoot "$work/p02-yellow.png"
+  pixel_is "$work/p02-yellow.png" 216 430 "255,255,0"
+}
+wait_for 100 sample_yellow || fail "choosing Gelb in the colour list did not colour the sample panel"
+
+region_changed() {  # reference picture, geometry, name
+  shoot "$work/$3.png"
+  region "$1" "$2" "$work/$3-before.png"
+  region "$work/$3.png" "$2" "$work/$3-after.png"
+  [ "$(differing "$work/$3-before.png" "$work/$3-after.png")" -gt 30 ]
+}
+click_button 4
+shoot "$work/p03.png"
+shoot_until_like "$work/p03.png" "$work/reference/03-P_FontBox.png"
+# The click opens CFB2's list; Down and Return choose the next family in it.
+xdotool mousemove --window "$window" 330 $((132 + 40 + 14)) click 1
+sleep 0.5
+xdotool key Down Return
+xdotool mousemove --window "$window" 216 300
+wait_for 100 region_changed "$work/reference/03-P_FontBox.png" 400x60+16+$((132 + 278)) p03-sample ||
+  fail "choosing a font in CFB2 did not change the sample text"
+
+click_button 6
+shoot "$work/p04.png"
+shoot_until_like "$work/p04.png" "$work/reference/04-P_Edit.png"
+xdotool mousemove --window "$window" 318 $((132 + 79 + 10)) click 1
+xdotool key --window "$window" BackSpace BackSpace BackSpace BackSpace
+xdotool type --window "$window" "x12.5"
+wait_for 100 region_changed "$work/reference/04-P_Edit.png" 240x17+77+$((132 + 81)) p04-float ||
+  fail "typing into FloatEdit1 did not change its text"
+wait_for 100 region_changed "$work/reference/04-P_Edit.png" 16x16+336+$((132 + 220)) p04-radio ||
+  fail "the focus in FloatEdit1 did not check the radio button R"
+
 # Closing the window ends the program with exit code 0.
 python3 "$here/xclose.py" "$display" "$window"
 for _ in $(seq 100); do

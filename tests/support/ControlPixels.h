@@ -22,6 +22,16 @@ class TCheckerPanel : public TCustomControl {
   }
 };
 
+// Sizes `form` to `width` x `height` and fills it with a checkerboard panel, on which
+// the test places its controls.
+inline TCheckerPanel* CheckerPanelOn(TWinControl& form, int width, int height) {
+  form.SetBounds(0, 0, width, height);
+  auto* panel = new TCheckerPanel(&form);
+  panel->SetBounds(0, 0, width, height);
+  panel->SetParent(&form);
+  return panel;
+}
+
 // The pixels of `control` after its pending paint, row by row.
 inline std::vector<TColor> ImageOf(TWinControl* control) {
   HDC dc = GetDC(control);

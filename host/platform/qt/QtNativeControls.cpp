@@ -1,6 +1,7 @@
 // The native controls: one small class per kind that owns its Qt widget, keeps its
 // text and state values, and reports the widget's signals as the toolkit's notification
 // codes. A kind is added here and in TWindowKind.
+#include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -34,6 +35,39 @@ class TNativePushButton : public TNativeControl {
 
  private:
   QPushButton* FButton;  // owned by its parent widget or deleted by the window
+};
+
+// Static text: a label whose text shows as it is (no markup), with the toolkit's
+// alignment and frame.
+class TNativeStaticText : public TNativeControl {
+ public:
+  explicit TNativeStaticText(QWidget* parent) : FLabel(new QLabel(parent)) {
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setFocusPolicy(Qt::NoFocus);
+    Apply();
+  }
+  QWidget* Widget() const override { return FLabel; }
+  void SetText(const String& text) override { FLabel->setText(ToQString(text)); }
+  String Text() const override { return FromQString(FLabel->text()); }
+  void SetValue(TNativeValue which, int value) override {
+    if (which == TNativeValue::Alignment) FAlignment = value;
+    if (which == TNativeValue::Frame) FFrame = value;
+    Apply();
+  }
+  int Value(TNativeValue which) const override {
+    return which == TNativeValue::Alignment ? FAlignment : which == TNativeValue::Frame ? FFrame : 0;
+  }
+
+ private:
+  void Apply() {
+    const Qt::Alignment horizontal = FAlignment == 1 ? Qt::AlignRight : FAlignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    FLabel->setAlignment(horizontal | Qt::AlignVCenter);
+    FLabel->setFrameStyle(FFrame == 2 ? QFrame::Panel | QFrame::Sunken : FFrame == 1 ? QFrame::Box | QFrame::Plain
+                                                                                     : QFrame::NoFrame);
+  }
+  QLabel* FLabel;  // owned by its parent widget or deleted by the window
+  int FAlignment = 0;
+  int FFrame = 0;
 };
 
 // A slider whose handle is as thick as the track bar's thumb length asks.
@@ -118,6 +152,9 @@ class TNativeTrackBar : public TNativeControl {
 std::unique_ptr<TNativeControl> MakeNativeControl(TWindowKind kind, TQtWindow& window, QWidget* parent) {
   switch (kind) {
     case TWindowKind::PushButton: return std::make_unique<TNativePushButton>(window, parent);
+    case TWindowKind::StaticText: return std::make_unique<TNativeStaticText>(parent);
+    case TWindowKind::TreeView:
+    case TWindowKind::ListView: return MakeItemView(kind, window, parent);
     case TWindowKind::Edit: return MakeNativeEdit(window, parent);
     case TWindowKind::CheckBox: return MakeNativeCheckBox(window, parent);
     case TWindowKind::RadioButton: return MakeNativeRadioButton(window, parent);

@@ -102,6 +102,14 @@ void DrawStyleFace(const TPixels& target, const TRect& clip, TPoint origin, TSty
       style.drawControl(QStyle::CE_ProgressBarContents, &option, &painter);
       break;
     }
+    case TStyleFace::RadioIndicator: {
+      QStyleOptionButton option;
+      option.rect = ToQRect(r);
+      option.state = StateOf(state);
+      if (!(state & kFaceOn)) option.state |= QStyle::State_Off;
+      style.drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter);
+      break;
+    }
   }
 }
 

@@ -17,6 +17,8 @@
 #include "host/platform/qt/QtPlatform.h"
 #include "host/platform/qt/QtWindow.h"
 
+#include "host/platform/ItemView.h"
+
 namespace platform {
 
 namespace {
@@ -307,6 +309,8 @@ void TQtWindow::SetFont(const TFontFace* font) {
   if (FWidget.isNull() || OwnWidget()) return;
   FWidget->setFont(font != nullptr ? QtFontOf(*font) : QApplication::font());
 }
+
+TItemView* TQtWindow::ItemView() { return dynamic_cast<TItemView*>(FNative.get()); }
 
 // --- translation of Qt's events ---
 

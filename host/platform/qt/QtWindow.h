@@ -28,6 +28,9 @@ class TNativeControl {
   virtual void Refresh(bool now) { now ? Widget()->repaint() : Widget()->update(); }
 };
 
+// The tree and list views (QtItemViews.cpp); they are item views as well.
+std::unique_ptr<TNativeControl> MakeItemView(TWindowKind kind, TQtWindow& window, QWidget* parent);
+
 // Makes the native control of `kind` for `window` inside `parent`.
 std::unique_ptr<TNativeControl> MakeNativeControl(TWindowKind kind, TQtWindow& window, QWidget* parent);
 
@@ -55,6 +58,7 @@ class TQtWindow : public TWindow {
   int Value(TNativeValue which) const override;
   void SetItems(const std::vector<String>& items) override;
   void SetFont(const TFontFace* font) override;
+  TItemView* ItemView() override;
 
   QWidget* Widget() const { return FWidget.data(); }
   TWindowClient* Client() const { return FClient; }

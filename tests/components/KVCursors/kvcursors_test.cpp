@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,21 +14,14 @@
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
 #include "host/widgets/ExtCtrls.h"
+#include "support/ResourceFiles.h"
 
 namespace {
 
 constexpr std::array<const char*, 4> kOverlayNames = {"BLATT_1", "BLATT_1_P", "BLATT_2", "BLATT_2_P"};
 
 // The committed overlays, registered as the showcase embeds them.
-void RegisterOverlays() {
-  static std::map<String, std::vector<char>> bytes;
-  for (const char* name : kOverlayNames) {
-    std::ifstream file(String(TOLVEX_SOURCE_DIR) + "/app/resources/" + name + ".bmp", std::ios::binary);
-    bytes[name].assign(std::istreambuf_iterator<char>(file), {});
-    ASSERT_FALSE(bytes[name].empty()) << name;
-    RegisterResourceData(name, bytes[name].data(), bytes[name].size());
-  }
-}
+void RegisterOverlays() { RegisterResourceFiles({"BLATT_1", "BLATT_1_P", "BLATT_2", "BLATT_2_P"}); }
 
 // A cursor's pictures, freed with it.
 struct TCursorPictures {

@@ -355,13 +355,9 @@ TEST(KVTrackBar, FramesShowTheDisabledLineAndTheHeldThumb) {
   EXPECT_EQ(scene.Pixel(80, 5), clAqua);
 }
 
-
 TEST(KVTrackBar, ASeeThroughBarShowsItsParentAndRefreshesItFirst) {
   TForm form(nullptr);
-  form.SetBounds(0, 0, 300, 200);
-  auto* panel = new TCheckerPanel(&form);
-  panel->SetBounds(0, 0, 300, 200);
-  panel->SetParent(&form);
+  TCheckerPanel* panel = CheckerPanelOn(form, 300, 200);
   auto* bar = new TKVTrackBar(&form);
   bar->SetBounds(30, 40, 150, 45);
   bar->SetParent(panel);

@@ -287,13 +287,9 @@ TEST(ProgBar, PositionRepaintsBeforeTheSetterReturnsTheOthersLater) {
   EXPECT_EQ(bar->Paints, shown + 4);
 }
 
-
 TEST(ProgBarTrans, ShowsItsParentBetweenFrameAndBlocksUnlessOpaque) {
   TForm form(nullptr);
-  form.SetBounds(0, 0, 300, 100);
-  auto* panel = new TCheckerPanel(&form);
-  panel->SetBounds(0, 0, 300, 100);
-  panel->SetParent(&form);
+  TCheckerPanel* panel = CheckerPanelOn(form, 300, 100);
   auto* bar = new TProgBarTrans(&form);
   bar->SetBounds(20, 20, 200, 13);
   bar->SetBarColor(kBar);
@@ -334,10 +330,7 @@ TEST(ProgBar, APositionRepaintsWhatChangedAsAFullPaintWould) {
   // Moving the position paints only the pieces that came or went; the pixels then are
   // those of a full paint, for both classes, over a patterned parent.
   TForm form(nullptr);
-  form.SetBounds(0, 0, 300, 300);
-  auto* panel = new TCheckerPanel(&form);
-  panel->SetBounds(0, 0, 300, 300);
-  panel->SetParent(&form);
+  TCheckerPanel* panel = CheckerPanelOn(form, 300, 300);
   auto* bar = new TProgBar(&form);
   bar->SetBounds(10, 10, 200, 30);
   bar->SetParent(panel);

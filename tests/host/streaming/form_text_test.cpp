@@ -1,6 +1,8 @@
 // The text format of stored form descriptions: values, nesting, errors, round trips.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "host/streaming/FormValue.h"
 
 TEST(FormText, ValuesOfEveryKind) {
@@ -116,4 +118,45 @@ TEST(FormText, SyntaxErrorsNameTheLine) {
       EXPECT_NE(e.Message().find(c.message), String::npos) << e.Message() << " / " << c.message;
     }
   }
+}
+
+TEST(FormText, HostileNumbersCodesAndNestingAreRefused) {
+  const String deepList = "object F: TForm\n  X = " + String(20000, '(') + "\nend\n";
+  String deepObjects = "object F: TForm\n";
+  for (int i = 0; i < 5000; ++i) deepObjects += "inline A\n";
+  struct Case {
+    String text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {deepList, "line 2: nested deeper than 100 levels"},
+      {deepObjects, "nested deeper than 100 levels"},
+      {"object F: TForm\n  Tag = 99999999999999999999\nend\n", "line 2: number out of range"},
+      {"object F: TForm\n  Tag = $1FFFFFFFFFFFFFFFF\nend\n", "line 2: number out of range"},
+      {"object F: TForm\n  Caption = #1114112\nend\n", "line 2: '#1114112' is no character code"},
+      {"object F: TForm\n  Caption = #99999999999\nend\n", "is no character code"},
+      {"object F: TForm\n  Caption = #55296\nend\n", "is no character code"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseFormText(c.text);
+      ADD_FAILURE() << "accepted: " << c.text.substr(0, 60);
+    } catch (const EFormError& e) {
+      EXPECT_NE(e.Message().find(c.message), String::npos) << e.Message() << " / " << c.message;
+    }
+  }
+}
+
+TEST(FormText, ExtremeValuesThatAreValidStillRead) {
+  String nested = "object F: TForm\n  X = " + String(99, '(') + String(99, ')') + "\nend\n";
+  const TFormObject form = ParseFormText(
+      "object F: TForm\n"
+      "  Small = -$8000000000000000\n"
+      "  Smallest = -9223372036854775808\n"
+      "  Clef = #119070\n"
+      "end\n");
+  EXPECT_EQ(form.Properties[0].Value, TFormValue::OfInteger(INT64_MIN));
+  EXPECT_EQ(form.Properties[1].Value, TFormValue::OfInteger(INT64_MIN));
+  EXPECT_EQ(form.Properties[2].Value, TFormValue::OfString("\xF0\x9D\x84\x9E")) << "four bytes of UTF-8";
+  EXPECT_NO_THROW(ParseFormText(nested)) << "99 levels of lists inside a property are fine";
 }

@@ -166,13 +166,23 @@ TEST_F(RadioGroupTest, PaintsFrameCaptionAndTheCheckedMark) {
   EXPECT_EQ(PixelOf(group, 0, 40), ColorToRGB(clBtnShadow));
   EXPECT_EQ(PixelOf(group, 1, 40), ColorToRGB(clBtnHighlight));
   EXPECT_TRUE(HasInk(group, Rect(10, 0, 80, 12), clBtnFace));
-  // The dot in the middle of the checked button's mark only.
+  // The mark in the style's look: the checked button's differs from the others', which
+  // are all alike; every button shows its caption.
+  auto mark = [this](TGroupButton* button) {
+    std::vector<TColor> pixels;
+    const int top = (button->Height() - 13) / 2;
+    for (int y = top; y < top + 13; ++y)
+      for (int x = 0; x < 13; ++x) pixels.push_back(PixelOf(button, x, y));
+    return pixels;
+  };
+  const std::vector<TColor> checked = mark(group->Buttons(1)), unchecked = mark(group->Buttons(0));
+  EXPECT_NE(checked, unchecked);
   for (int i = 0; i < group->ButtonCount(); ++i) {
     TGroupButton* button = group->Buttons(i);
-    const int middle = button->Height() / 2;
-    EXPECT_EQ(PixelOf(button, 6, middle) == ColorToRGB(clWindowText), i == 1) << i;
+    EXPECT_EQ(mark(button), i == 1 ? checked : unchecked) << i;
     EXPECT_TRUE(HasInk(button, Rect(17, 0, button->Width(), button->Height()), clBtnFace)) << "caption " << i;
   }
+  EXPECT_TRUE(HasInk(group->Buttons(0), Rect(0, 0, 13, group->Buttons(0)->Height()), clBtnFace)) << "a mark";
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+object F: TForm
+  Left = 701
+  Top = 125
+  BorderStyle = bsDialog
+  Caption = 'Tolvex (Komponenten)'
+  ClientHeight = 507
+  ClientWidth = 432
+  Color = clBtnFace
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  object KVCursors1: TKVCursors
+  end
+end

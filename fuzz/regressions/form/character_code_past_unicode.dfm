@@ -1,0 +1,3 @@
+object F: TForm
+  Caption = #99999999999
+end

@@ -1,0 +1,3 @@
+object F: TForm
+  Tag = -$8000000000000000
+end

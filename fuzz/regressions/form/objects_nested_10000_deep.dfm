@@ -1,0 +1,20002 @@
+object F: TForm
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+inline A
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
+end
