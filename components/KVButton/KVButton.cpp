@@ -33,6 +33,8 @@ TCustomKVButton::TCustomKVButton(TComponent* AOwner)
 
 TCustomKVButton::~TCustomKVButton() {
   FHoverPoll.Stop();
+  // A button freed under the pointer gives back the screen cursor it set.
+  if (FHover && Screen != nullptr && Screen->Cursor() == Cursor()) Screen->SetCursor(crDefault);
   FButtGedrueckt.reset();
   FButtMarkiert.reset();
   FButtMaske.reset();

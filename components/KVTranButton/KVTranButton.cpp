@@ -51,6 +51,8 @@ TCustomKVTranButton::~TCustomKVTranButton() {
   FGlyph1->OnChange = nullptr;
   FGlyph2->OnChange = nullptr;
   FHoverPoll.Stop();
+  // A button freed under the pointer gives back the screen cursor it set.
+  if (FHover && Screen != nullptr && Screen->Cursor() == Cursor()) Screen->SetCursor(crDefault);
 }
 
 // --- refresh ---

@@ -82,11 +82,22 @@ class TMessageView {
     using TDispatchBase = BaseClass;        \
     switch (Message.Msg) {
 
-#define MESSAGE_HANDLER(MessageNumber, MessageType, Method) \
-  case (MessageNumber): {                                   \
-    MessageType TypedMessage_(Message);                     \
-    Method(TypedMessage_);                                  \
-    return;                                                 \
+// A handler of the plain TMessage works on the message itself, so that the Result it
+// sets reaches the sender; a typed view is made over the message.
+template <class MessageType>
+struct TMessageBinding {
+  using Type = MessageType;
+};
+template <>
+struct TMessageBinding<TMessage> {
+  using Type = TMessage&;
+};
+
+#define MESSAGE_HANDLER(MessageNumber, MessageType, Method)              \
+  case (MessageNumber): {                                                \
+    typename TMessageBinding<MessageType>::Type TypedMessage_(Message); \
+    Method(TypedMessage_);                                               \
+    return;                                                              \
   }
 
 #define END_MESSAGE_MAP \

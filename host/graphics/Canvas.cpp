@@ -117,28 +117,51 @@ void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel) {
   for (int y = box.Top; y < box.Bottom; ++y) FillPixels(s.Row(y) + box.Left, n, pixel);
 }
 
+// Combines a run of pixels with the pen through the modes that shape fills take most
+// (XOR and NOT for rubber bands and selection marks): one loop per mode, so that the mode
+// is decided once a run and the loop vectorises, for the wide vector units too. False for
+// the other modes.
+__attribute__((target_clones("avx2", "default"))) bool CombineRun(std::uint32_t* __restrict out,
+                                                                  std::size_t n, std::uint32_t pen,
+                                                                  TPenMode mode) {
+  // Each result keeps the colour bits and makes the pixel opaque.
+  const std::uint32_t p = pen & kRgbMask;
+  switch (mode) {
+    case pmXor:
+      for (std::size_t i = 0; i < n; ++i) out[i] = (out[i] ^ p) | kOpaque;
+      return true;
+    case pmNotXor:
+      for (std::size_t i = 0; i < n; ++i) out[i] = (out[i] ^ ~p) | kOpaque;
+      return true;
+    case pmNot:
+      for (std::size_t i = 0; i < n; ++i) out[i] = ~out[i] | kOpaque;
+      return true;
+    case pmMask:
+      for (std::size_t i = 0; i < n; ++i) out[i] = (out[i] & p) | kOpaque;
+      return true;
+    case pmMerge:
+      for (std::size_t i = 0; i < n; ++i) out[i] = out[i] | p | kOpaque;
+      return true;
+    default:
+      return false;
+  }
+}
+
 void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pen,
              TPenMode mode) {
   if (mode == pmCopy) return FillSpan(s, clip, y, x0, x1, pen);
-  if (y < clip.Top || y >= clip.Bottom) return;
+  if (y < clip.Top || y >= clip.Bottom || mode == pmNop) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
-  std::uint32_t* __restrict row = s.Row(y);
-  // One loop per mode, so that the mode is decided once a span and the loop vectorises:
-  // shape fills in the XOR and NOT modes pass through here.
-  auto each = [&](auto op) {
-    for (int x = x0; x < x1; ++x) row[x] = (op(row[x]) & kRgbMask) | kOpaque;
-  };
-  switch (mode) {
-    case pmXor: return each([pen](std::uint32_t d) { return pen ^ d; });
-    case pmNotXor: return each([pen](std::uint32_t d) { return ~(pen ^ d); });
-    case pmNot: return each([](std::uint32_t d) { return ~d; });
-    case pmMask: return each([pen](std::uint32_t d) { return pen & d; });
-    case pmMerge: return each([pen](std::uint32_t d) { return pen | d; });
-    case pmNop: return;
-    default:
-      for (int x = x0; x < x1; ++x) row[x] = CombinePen(mode, pen, row[x]);
+  if (x0 >= x1) return;
+  std::uint32_t* row = s.Row(y) + x0;
+  const std::size_t n = std::size_t(x1 - x0);
+  if (n == 1) {  // the sides of outlines and fills: no loop to set up
+    *row = CombinePen(mode, pen, *row);
+    return;
   }
+  if (CombineRun(row, n, pen, mode)) return;
+  for (std::size_t i = 0; i < n; ++i) row[i] = CombinePen(mode, pen, row[i]);
 }
 
 std::span<const int> DashPattern(TPenStyle style) {

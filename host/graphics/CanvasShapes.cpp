@@ -81,6 +81,7 @@ class TRoundFigure {
 
   const TRect& Box() const { return FBox; }
   bool Empty() const { return FEmpty; }
+  bool Square() const { return FArc.empty(); }  // square corners
   // Where a walk round the outline starts: the first row of the right side's top arc,
   // or the top right corner of a box with square corners.
   int StartRow() const { return FBox.Top + (FArc.empty() ? 0 : int(FArc.size()) - 1); }
@@ -160,17 +161,29 @@ struct TOutlineWalk {
 // costs.
 TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
   TOutlineWalk walk;
-  bool cut = true;
+  const TRect& box = figure.Box();
+  // A walk round the visible part of a figure passes each of its rows and columns
+  // about twice.
+  auto extent = [](int from, int to) { return std::max<std::int64_t>(0, std::int64_t(to) - from); };
+  const std::int64_t visible =
+      2 * (std::min(extent(box.Left, box.Right), extent(window.Left, window.Right)) +
+           std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom))) + 4;
+  std::vector<TPoint>* piece = nullptr;
   auto skip = [&] {
-    cut = true;
+    piece = nullptr;
     walk.Whole = false;
   };
-  auto keep = [&](int x, int y) {
-    if (cut) walk.Pieces.emplace_back();
-    cut = false;
-    walk.Pieces.back().push_back({x, y});
+  // Keeps the pixels from x to x + (n - 1) * step of row y.
+  auto keep = [&](int x, int y, int n, int step) {
+    if (!piece) {
+      piece = &walk.Pieces.emplace_back();
+      piece->reserve(std::size_t(std::clamp<std::int64_t>(visible, 0, 1 << 16)));
+    }
+    const std::size_t at = piece->size();
+    piece->resize(at + std::size_t(n));
+    TPoint* out = piece->data() + at;
+    for (int i = 0; i < n; ++i) out[i] = {x + i * step, y};
   };
-  const TRect& box = figure.Box();
   const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
   const int start = figure.StartRow();
   TRoundFigure::TRow row;
@@ -179,11 +192,11 @@ TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
     if (lo >= hi) return skip();
     if (leftwards) {
       if (hi < to) skip();
-      for (int x = hi - 1; x >= lo; --x) keep(x, y);
+      keep(hi - 1, y, hi - lo, -1);
       if (lo > from) skip();
     } else {
       if (lo > from) skip();
-      for (int x = lo; x < hi; ++x) keep(x, y);
+      keep(lo, y, hi - lo, 1);
       if (hi < to) skip();
     }
   };
@@ -240,6 +253,27 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   }
 }
 
+// Fills and outlines a box of at least 3 x 3 pixels inside the clip with square corners
+// and a solid one-pixel pen, as the row by row drawing of figures does: the brush first,
+// then the frame, its sides as columns, so that a frame costs little more than its pixels.
+void SquareFrame(TSurface& s, const TRect& box, std::optional<std::uint32_t> brushPixel,
+                 TFigureFill fill, std::uint32_t penPixel, TPenMode mode) {
+  if (brushPixel) {
+    const TRect inside = fill == TFigureFill::UnderOutline
+                             ? box
+                             : TRect{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};
+    for (int y = inside.Top; y < inside.Bottom; ++y)
+      PenSpan(s, inside, y, inside.Left, inside.Right, *brushPixel, mode);
+  }
+  PenSpan(s, box, box.Top, box.Left, box.Right, penPixel, mode);
+  PenSpan(s, box, box.Bottom - 1, box.Left, box.Right, penPixel, mode);
+  for (int y = box.Top + 1; y < box.Bottom - 1; ++y) {
+    std::uint32_t* row = s.Row(y);
+    row[box.Left] = CombinePen(mode, penPixel, row[box.Left]);
+    row[box.Right - 1] = CombinePen(mode, penPixel, row[box.Right - 1]);
+  }
+}
+
 // Outlines a figure with a wide pen and fills it with the brush. Defined below, with the
 // wide pens.
 void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh);
@@ -277,19 +311,30 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh, TFigure
     const auto pattern = DashPattern(pen->Style());
     const bool dashed = !pattern.empty() &&
                         std::int64_t(box.Width()) + box.Height() <= kLongestDashedOutline;
+    if (!dashed && figure.Square() && box.Width() >= 3 && box.Height() >= 3 &&
+        box.Left >= clip.Left && box.Top >= clip.Top && box.Right <= clip.Right && box.Bottom <= clip.Bottom) {
+      return SquareFrame(s, box, filled ? std::optional(brushPixel) : std::nullopt, fill, penPixel, mode);
+    }
     const auto [top, bottom] = ClippedRows(box, clip);
+    // The sides are mostly one pixel a row: those are combined here, not by a call.
+    auto run = [&](int y, int l, int r, std::uint32_t pixel) {
+      if (r - l == 1)
+        PenPixel(s, clip, l, y, pixel, mode);
+      else
+        PenSpan(s, clip, y, l, r, pixel, mode);
+    };
     for (int y = top; y < bottom; ++y) {
       if (!figure.Row(y, row)) continue;
       if (filled && fill == TFigureFill::UnderOutline)
-        PenSpan(s, clip, y, row.Left, row.Right, brushPixel, mode);
+        run(y, row.Left, row.Right, brushPixel);
       else if (filled && !row.Across)
-        PenSpan(s, clip, y, row.InnerLeft, row.InnerRight, brushPixel, mode);
+        run(y, row.InnerLeft, row.InnerRight, brushPixel);
       if (dashed) continue;
       if (row.Across) {
-        PenSpan(s, clip, y, row.Left, row.Right, penPixel, mode);
+        run(y, row.Left, row.Right, penPixel);
       } else {
-        PenSpan(s, clip, y, row.Left, row.InnerLeft, penPixel, mode);
-        PenSpan(s, clip, y, row.InnerRight, row.Right, penPixel, mode);
+        run(y, row.Left, row.InnerLeft, penPixel);
+        run(y, row.InnerRight, row.Right, penPixel);
       }
     }
     if (dashed) DashOutline(scope, figure, pattern);
@@ -369,79 +414,134 @@ void FillPolygon(TDrawScope& scope, std::span<const TPoint> points) {
 
 TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y + c.Origin().Y}; }
 
-// The end of the run of `value` bytes (0 or 1) that starts at m[x], at most `to`; eight
-// bytes at a time, as masks are mostly long runs.
-int RunEnd(const std::uint8_t* m, int x, int to, std::uint8_t value) {
-  const std::uint64_t all = value ? 0x0101010101010101ull : 0;
-  while (x + 8 <= to) {
-    std::uint64_t word;
-    std::memcpy(&word, m + x, sizeof word);
-    if (const std::uint64_t differs = word ^ all; differs != 0) {
-      if constexpr (std::endian::native == std::endian::little) return x + std::countr_zero(differs) / 8;
-      break;
-    }
-    x += 8;
-  }
-  while (x < to && m[x] == value) ++x;
-  return x;
-}
-
-// What a wide pen covers, collected in a mask over the part of the clip it can reach,
-// so that every covered pixel is combined with the surface once.
-class TPenMask {
+// What a wide pen covers: per row of the part of the clip that it can reach, the runs of
+// covered pixels, so that every covered pixel is combined with the surface once. A pen
+// along a path adds touching spans to a row one after another, so a span that touches
+// the row's open run joins it; one that does not closes the open run and opens its own.
+// Finish then sorts and joins each row's runs.
+class TPenCoverage {
  public:
-  TPenMask(const TRect& area) : FArea(area) {
-    if (!area.IsEmpty()) FBits.assign(std::size_t(area.Width()) * std::size_t(area.Height()), 0);
+  explicit TPenCoverage(const TRect& area) : FArea(area) {
+    if (!area.IsEmpty()) FOpen.assign(std::size_t(area.Height()), TOpenRun{});
   }
-  bool Empty() const { return FBits.empty(); }
+  bool Empty() const { return FOpen.empty(); }
 
   void Span(int y, long long l, long long r) {
     if (y < FArea.Top || y >= FArea.Bottom) return;
     l = std::max<long long>(l, FArea.Left);
     r = std::min<long long>(r, FArea.Right);
     if (l >= r) return;
-    std::uint8_t* row = Row(y);
-    std::fill(row + (l - FArea.Left), row + (r - FArea.Left), std::uint8_t(1));
+    TOpenRun& open = FOpen[std::size_t(y - FArea.Top)];
+    if (l <= open.Right && r >= open.Left) {
+      open.Left = std::min(open.Left, int(l));
+      open.Right = std::max(open.Right, int(r));
+      return;
+    }
+    if (open.Left < open.Right) {
+      FClosed.push_back({open.Left, open.Right, open.Closed});
+      open.Closed = int(FClosed.size()) - 1;
+    }
+    open.Left = int(l);
+    open.Right = int(r);
   }
   void Box(const TRect& box) {
     for (int y = std::max(box.Top, FArea.Top); y < std::min(box.Bottom, FArea.Bottom); ++y)
       Span(y, box.Left, box.Right);
   }
+  // Whether [left, right) x [top, bottom) lies inside the area.
+  bool Holds(long long left, long long top, long long right, long long bottom) const {
+    return left >= FArea.Left && top >= FArea.Top && right <= FArea.Right && bottom <= FArea.Bottom;
+  }
+  // Adds the spans [dl + lefts[i], dr + rights[i]) on the rows from `top` on, all inside
+  // the area and none empty: what Span does, decided once for all rows when every span
+  // joins its row's open run or opens the row's first, as the spans of a pen stamped
+  // along a path mostly do.
+  void Rows(int top, std::span<const int> lefts, std::span<const int> rights, int dl, int dr) {
+    TOpenRun* open = FOpen.data() + (top - FArea.Top);
+    const std::size_t n = lefts.size();
+    bool joins = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int l = dl + lefts[i], r = dr + rights[i];
+      joins &= (l <= open[i].Right && r >= open[i].Left) || open[i].Left > open[i].Right;
+    }
+    if (joins) {
+      for (std::size_t i = 0; i < n; ++i) {
+        open[i].Left = std::min(open[i].Left, dl + lefts[i]);
+        open[i].Right = std::max(open[i].Right, dr + rights[i]);
+      }
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) Span(top + int(i), dl + lefts[i], dr + rights[i]);
+  }
+
+  // Sorts each row's runs and joins those that touch; called once, after the last span.
+  void Finish() {
+    FRowStart.assign(FOpen.size() + 1, 0);
+    FRuns.clear();
+    for (std::size_t i = 0; i < FOpen.size(); ++i) {
+      const TOpenRun& open = FOpen[i];
+      const std::size_t first = FRuns.size();
+      if (open.Left < open.Right) FRuns.push_back({open.Left, open.Right});
+      for (int c = open.Closed; c >= 0; c = FClosed[std::size_t(c)].Closed)
+        FRuns.push_back({FClosed[std::size_t(c)].Left, FClosed[std::size_t(c)].Right});
+      if (FRuns.size() - first > 1) JoinRuns(first);
+      FRowStart[i + 1] = FRuns.size();
+    }
+  }
+
   // Calls `span(y, l, r)` for the runs of [l, r) on row y that the pen leaves uncovered.
   template <class Span>
   void Uncovered(int y, int l, int r, Span span) const {
-    if (FBits.empty() || y < FArea.Top || y >= FArea.Bottom) return span(y, l, r);
-    const std::uint8_t* m = FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width()) - FArea.Left;
-    const int from = std::max(l, FArea.Left), to = std::min(r, FArea.Right);
-    if (l < from) span(y, l, from);
-    int x = from;
-    while (x < to) {
-      x = RunEnd(m, x, to, 1);
-      const int start = x;
-      x = RunEnd(m, x, to, 0);
-      if (start < x) span(y, start, x);
+    if (FOpen.empty() || y < FArea.Top || y >= FArea.Bottom) return span(y, l, r);
+    int x = l;
+    for (const TRun& run : Runs(y)) {
+      if (run.Right <= x) continue;
+      if (run.Left >= r) break;
+      if (x < run.Left) span(y, x, run.Left);
+      x = run.Right;
     }
-    if (to < r) span(y, std::max(to, l), r);
+    if (x < r) span(y, x, r);
   }
 
   // Combines every covered pixel with the surface through the pen mode.
   void Paint(TSurface& s, std::uint32_t penPixel, TPenMode mode) const {
-    for (int y = FArea.Top; y < FArea.Bottom; ++y) {
-      const std::uint8_t* m = FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width()) - FArea.Left;
-      int x = FArea.Left;
-      while (x < FArea.Right) {  // runs, so that the copy mode fills them at once
-        x = RunEnd(m, x, FArea.Right, 0);
-        const int from = x;
-        x = RunEnd(m, x, FArea.Right, 1);
-        if (from < x) PenSpan(s, FArea, y, from, x, penPixel, mode);
-      }
-    }
+    for (int y = FArea.Top; y < FArea.Bottom; ++y)
+      for (const TRun& run : Runs(y)) PenSpan(s, FArea, y, run.Left, run.Right, penPixel, mode);
   }
 
  private:
-  std::uint8_t* Row(int y) { return FBits.data() + std::size_t(y - FArea.Top) * std::size_t(FArea.Width()); }
+  struct TOpenRun {
+    int Left = INT32_MAX, Right = INT32_MIN;  // empty
+    int Closed = -1;  // the row's last closed run in FClosed, which links to the one before
+  };
+  struct TRun {
+    int Left, Right;
+  };
+
+  std::span<const TRun> Runs(int y) const {
+    const std::size_t i = std::size_t(y - FArea.Top);
+    return {FRuns.data() + FRowStart[i], FRuns.data() + FRowStart[i + 1]};
+  }
+  // Sorts the runs from `first` on and joins those that touch or overlap.
+  void JoinRuns(std::size_t first) {
+    // Rows hold a few runs, mostly one at each side of a figure: an insertion sort.
+    for (std::size_t i = first + 1; i < FRuns.size(); ++i)
+      for (std::size_t j = i; j > first && FRuns[j].Left < FRuns[j - 1].Left; --j) std::swap(FRuns[j], FRuns[j - 1]);
+    std::size_t last = first;
+    for (std::size_t i = first + 1; i < FRuns.size(); ++i) {
+      if (FRuns[i].Left <= FRuns[last].Right)
+        FRuns[last].Right = std::max(FRuns[last].Right, FRuns[i].Right);
+      else
+        FRuns[++last] = FRuns[i];
+    }
+    FRuns.resize(last + 1);
+  }
+
   TRect FArea;
-  std::vector<std::uint8_t> FBits;
+  std::vector<TOpenRun> FOpen;   // per row of the area
+  std::vector<TOpenRun> FClosed;  // runs closed by a span that did not touch them
+  std::vector<TRun> FRuns;        // after Finish: each row's sorted runs ...
+  std::vector<std::size_t> FRowStart;  // ... from FRuns[FRowStart[row]]
 };
 
 long long RoundHalfUp(double v) { return (long long)std::floor(v + 0.5); }
@@ -451,12 +551,12 @@ long long RoundHalfUp(double v) { return (long long)std::floor(v + 0.5); }
 // line by half the pen's width, each half rounded to whole pixels (the half on the
 // left of the direction of travel takes the larger share), filled by the polygon rule.
 template <class Sink>
-void WideSegment(Sink& mask, TPoint a, TPoint b, int width, std::vector<TCrossing>& crossings) {
+void WideSegment(Sink& coverage, TPoint a, TPoint b, int width, std::vector<TCrossing>& crossings) {
   const long long dx = (long long)b.X - a.X, dy = (long long)b.Y - a.Y;
   if (dx == 0 && dy == 0) return;
   const int half = width / 2;
-  if (dy == 0) return mask.Box({std::min(a.X, b.X), a.Y - half, std::max(a.X, b.X), a.Y - half + width});
-  if (dx == 0) return mask.Box({a.X - half, std::min(a.Y, b.Y), a.X - half + width, std::max(a.Y, b.Y)});
+  if (dy == 0) return coverage.Box({std::min(a.X, b.X), a.Y - half, std::max(a.X, b.X), a.Y - half + width});
+  if (dx == 0) return coverage.Box({a.X - half, std::min(a.Y, b.Y), a.X - half + width, std::max(a.Y, b.Y)});
   const double length = std::hypot(double(dx), double(dy));
   const double wx = width * double(std::llabs(dy)) / length, wy = width * double(std::llabs(dx)) / length;
   long long narrowX = RoundHalfUp(wx / 2), narrowY = RoundHalfUp(wy / 2);
@@ -476,7 +576,7 @@ void WideSegment(Sink& mask, TPoint a, TPoint b, int width, std::vector<TCrossin
                              {int(b.X + wideX), int(b.Y - wideY)},
                              {int(b.X - narrowX), int(b.Y + narrowY)}};
   PolygonSpans(corners, false, INT32_MIN, INT32_MAX, crossings,
-               [&](int y, long long l, long long r) { mask.Span(y, l, r); });
+               [&](int y, long long l, long long r) { coverage.Span(y, l, r); });
 }
 
 // Spans relative to a point, recorded once and stamped wherever a path needs them: the
@@ -492,9 +592,10 @@ class TSpanShape {
   void Box(const TRect& box) {
     for (int y = box.Top; y < box.Bottom; ++y) Span(y, box.Left, box.Right);
   }
-  // Joins the spans of each row that touch or overlap, so that a stamp writes each row
-  // once or twice.
+  // Joins the spans of each row that touch or overlap and drops the empty ones, so that
+  // a stamp writes each row once or twice.
   void Merge() {
+    std::erase_if(FRows, [](const TRowSpan& r) { return r.Left >= r.Right; });
     std::sort(FRows.begin(), FRows.end(), [](const TRowSpan& a, const TRowSpan& b) {
       return a.Dy != b.Dy ? a.Dy < b.Dy : a.Left < b.Left;
     });
@@ -507,12 +608,66 @@ class TSpanShape {
     }
     FRows = std::move(merged);
   }
-  void Stamp(TPenMask& mask, TPoint p) const {
-    for (const TRowSpan& r : FRows) mask.Span(p.Y + r.Dy, (long long)p.X + r.Left, (long long)p.X + r.Right);
+  // Stamps the shape at p, its spans `grow` pixels longer on the left (grow < 0) or the
+  // right (grow > 0).
+  void Stamp(TPenCoverage& coverage, TPoint p, int grow = 0) const {
+    const long long left = (long long)p.X + std::min(grow, 0), right = (long long)p.X + std::max(grow, 0);
+    if (!FLefts.empty() && coverage.Holds(left + FMinLeft, (long long)p.Y + FTop, right + FMaxRight,
+                                          (long long)p.Y + FTop + (long long)FLefts.size()))
+      return coverage.Rows(p.Y + FTop, FLefts, FRights, int(left), int(right));
+    for (const TRowSpan& r : FRows) coverage.Span(p.Y + r.Dy, left + r.Left, right + r.Right);
+  }
+  // Prepares the quick stamp of a shape that has one span on each of consecutive rows.
+  void Seal() {
+    FLefts.clear();
+    FRights.clear();
+    for (std::size_t i = 0; i < FRows.size(); ++i)
+      if (FRows[i].Left >= FRows[i].Right || (i > 0 && FRows[i].Dy != FRows[i - 1].Dy + 1)) return;
+    if (FRows.empty()) return;
+    FTop = FRows.front().Dy;
+    FMinLeft = FRows.front().Left;
+    FMaxRight = FRows.front().Right;
+    for (const TRowSpan& r : FRows) {
+      FLefts.push_back(r.Left);
+      FRights.push_back(r.Right);
+      FMinLeft = std::min(FMinLeft, r.Left);
+      FMaxRight = std::max(FMaxRight, r.Right);
+    }
+    // Nested: each row holds the one above it down to the widest row, and the one below
+    // it from there.
+    auto holds = [&](std::size_t outer, std::size_t inner) {
+      return FLefts[outer] <= FLefts[inner] && FRights[inner] <= FRights[outer];
+    };
+    std::size_t widest = 0;
+    while (widest + 1 < FLefts.size() && holds(widest + 1, widest)) ++widest;
+    FWidest = int(widest);
+    for (std::size_t i = widest; i + 1 < FLefts.size(); ++i)
+      if (!holds(i, i + 1)) FWidest = -1;
+  }
+
+  // Stamps the shape at `count` points straight down from p: the same pixels as a stamp
+  // at each. A nested shape stamped down a column widens row by row to its widest row,
+  // keeps that as long as the column goes on and narrows again: each row of the union is
+  // the shape's row nearest the widest among those that reach it.
+  void StampColumn(TPenCoverage& coverage, TPoint p, int count) const {
+    if (FWidest < 0) {
+      for (int t = 0; t < count; ++t) Stamp(coverage, {p.X, p.Y + t});
+      return;
+    }
+    const int h = int(FLefts.size());
+    for (int j = 0; j < h + count - 1; ++j) {
+      const int d = std::clamp(FWidest, std::max(0, j - (count - 1)), std::min(h - 1, j));
+      coverage.Span(p.Y + FTop + j, (long long)p.X + FLefts[std::size_t(d)],
+                    (long long)p.X + FRights[std::size_t(d)]);
+    }
   }
 
  private:
   std::vector<TRowSpan> FRows;
+  // The quick stamp's rows from FTop on, and their extent; empty if it has none.
+  int FTop = 0, FMinLeft = 0, FMaxRight = 0;
+  std::vector<int> FLefts, FRights;
+  int FWidest = -1;  // the widest of nested rows; -1: not nested (or no quick stamp)
 };
 
 // A round end or join: the pen-wide ellipse centred on the point.
@@ -526,8 +681,44 @@ TSpanShape PenDot(int width) {
   return shape;
 }
 
-// The mask of a wide pen along surface points: the segments' bodies and a dot on every
-// point (the ends and the joins are round).
+// The shapes that a pen of one width stamps: its dot, and per direction the body of a
+// one-pixel step with the dot where it starts, recorded when first needed.
+class TPenShapes {
+ public:
+  explicit TPenShapes(int width) : FWidth(width), FDot(PenDot(width)) { FDot.Seal(); }
+  int Width() const { return FWidth; }
+  const TSpanShape& Dot() const { return FDot; }
+  const TSpanShape& Step(int dx, int dy) {
+    auto& shape = FSteps[std::size_t((dy + 1) * 3 + dx + 1)];
+    if (!shape) {
+      shape = FDot;
+      WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
+      shape->Merge();
+      shape->Seal();
+    }
+    return *shape;
+  }
+  std::vector<TCrossing>& Crossings() { return FCrossings; }  // working space of segments
+
+ private:
+  int FWidth;
+  TSpanShape FDot;
+  std::array<std::optional<TSpanShape>, 9> FSteps;
+  std::vector<TCrossing> FCrossings;
+};
+
+// Pens up to this width keep their shapes between drawings (per thread, the last width
+// drawn), as a canvas mostly draws many figures with one pen; wider ones record them
+// each time, so that a hostile width holds no memory.
+constexpr int kWidestKeptPen = 64;
+
+TPenShapes& PenShapes(int width, std::optional<TPenShapes>& own) {
+  if (width > kWidestKeptPen) return own.emplace(width);
+  thread_local std::optional<TPenShapes> kept;
+  if (!kept || kept->Width() != width) kept.emplace(width);
+  return *kept;
+}
+
 // The part of the clip that a wide pen along points within [minX, maxX] x [minY, maxY]
 // can reach.
 TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX, long long maxY,
@@ -540,62 +731,41 @@ TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX,
   return area.Left < area.Right && area.Top < area.Bottom ? area : TRect{};
 }
 
-// Adds what a wide pen along surface points covers to the mask.
-void AddWidePath(TPenMask& mask, std::span<const TPoint> points, bool closed, int width) {
-  if (mask.Empty() || points.empty()) return;
-  std::vector<TCrossing> crossings;
-  const TSpanShape dot = PenDot(width);
-  // A one-pixel step and the dot where it starts, by direction: a wide outline takes
-  // one at every pixel.
-  std::array<std::optional<TSpanShape>, 9> steps;
-  auto step = [&](int dx, int dy) -> const TSpanShape& {
-    auto& shape = steps[std::size_t((dy + 1) * 3 + dx + 1)];
-    if (!shape) {
-      shape = dot;
-      WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, width, crossings);
-      shape->Merge();
-    }
-    return *shape;
-  };
+// Adds what a wide pen along surface points covers: the segments' bodies and a dot on
+// every point (the ends and the joins are round).
+void AddWidePath(TPenCoverage& coverage, std::span<const TPoint> points, bool closed, TPenShapes& pen) {
+  if (coverage.Empty() || points.empty()) return;
   // Every segment stamps the dot on its first point; the last point of an open path
   // gets its own. A run of k equal one-pixel steps along a row is one stamp whose spans
   // are k - 1 pixels longer: the same pixels as k stamps.
   const std::size_t n = points.size();
   const std::size_t segments = closed && n > 2 ? n : n - 1;
-  auto at = [&](std::size_t i) { return points[i % n]; };
+  auto at = [&](std::size_t i) { return points[i < n ? i : i - n]; };  // i <= n
   for (std::size_t i = 0; i < segments;) {
     const TPoint a = at(i), b = at(i + 1);
     const int dx = b.X - a.X, dy = b.Y - a.Y;
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
-      WideSegment(mask, a, b, width, crossings);
-      dot.Stamp(mask, a);
+      WideSegment(coverage, a, b, pen.Width(), pen.Crossings());
+      pen.Dot().Stamp(coverage, a);
       ++i;
       continue;
     }
     std::size_t k = 1;
     if (dy == 0 && dx != 0)
       while (i + k < segments && at(i + k + 1).Y == a.Y && at(i + k + 1).X - at(i + k).X == dx) ++k;
-    const int grow = int(k - 1);
-    for (const auto& r : step(dx, dy).Rows())
-      mask.Span(a.Y + r.Dy, (long long)a.X + r.Left - (dx < 0 ? grow : 0),
-                (long long)a.X + r.Right + (dx > 0 ? grow : 0));
+    if (dx == 0 && dy != 0) {
+      // A run of k equal steps up or down a column: one stamp of the column's union.
+      while (i + k < segments && at(i + k + 1).X == a.X && at(i + k + 1).Y - at(i + k).Y == dy) ++k;
+      if (k > 1) {
+        pen.Step(dx, dy).StampColumn(coverage, {a.X, dy > 0 ? a.Y : a.Y - int(k - 1)}, int(k));
+        i += k;
+        continue;
+      }
+    }
+    pen.Step(dx, dy).Stamp(coverage, a, int(k - 1) * dx);
     i += k;
   }
-  if (segments < n) dot.Stamp(mask, points.back());
-}
-
-// The mask of a wide pen along surface points.
-TPenMask WidePathMask(const TRect& clip, std::span<const TPoint> points, bool closed, int width) {
-  long long minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
-  for (const TPoint& p : points) {
-    minX = std::min<long long>(minX, p.X);
-    maxX = std::max<long long>(maxX, p.X);
-    minY = std::min<long long>(minY, p.Y);
-    maxY = std::max<long long>(maxY, p.Y);
-  }
-  TPenMask mask(PenArea(clip, minX, minY, maxX, maxY, width));
-  AddWidePath(mask, points, closed, width);
-  return mask;
+  if (segments < n) pen.Dot().Stamp(coverage, points.back());
 }
 
 }  // namespace
@@ -605,8 +775,19 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
   if (!scope.Ok() || surfacePoints.empty() || pen->Style() == psClear || pen->Mode() == pmNop)
     return;
   // A geometric pen: solid whatever its dash style.
-  const TPenMask mask = WidePathMask(scope.Clip(), surfacePoints, closed, std::max(1, pen->Width()));
-  mask.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
+  const int width = std::max(1, pen->Width());
+  long long minX = surfacePoints[0].X, maxX = minX, minY = surfacePoints[0].Y, maxY = minY;
+  for (const TPoint& p : surfacePoints) {
+    minX = std::min<long long>(minX, p.X);
+    maxX = std::max<long long>(maxX, p.X);
+    minY = std::min<long long>(minY, p.Y);
+    maxY = std::max<long long>(maxY, p.Y);
+  }
+  TPenCoverage coverage(PenArea(scope.Clip(), minX, minY, maxX, maxY, width));
+  std::optional<TPenShapes> own;
+  AddWidePath(coverage, surfacePoints, closed, PenShapes(width, own));
+  coverage.Finish();
+  coverage.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
 }
 
 namespace {
@@ -632,8 +813,11 @@ void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
   TRect window = clip;
   InflateRect(window, width + 2, width + 2);
   const TOutlineWalk walk = OutlineWalk(figure, window);
-  TPenMask mask(PenArea(clip, path.Left, path.Top, path.Right - 1, path.Bottom - 1, width));
-  for (const auto& piece : walk.Pieces) AddWidePath(mask, piece, walk.Whole, width);
+  TPenCoverage coverage(PenArea(clip, path.Left, path.Top, path.Right - 1, path.Bottom - 1, width));
+  std::optional<TPenShapes> own;
+  TPenShapes& shapes = PenShapes(width, own);
+  for (const auto& piece : walk.Pieces) AddWidePath(coverage, piece, walk.Whole, shapes);
+  coverage.Finish();
   if (brush->Style() != bsClear) {
     // The brush fills the figure where the pen leaves it uncovered.
     const std::uint32_t brushPixel = ColorToPixel(brush->Color());
@@ -641,11 +825,10 @@ void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
     TRoundFigure::TRow row;
     for (int y = std::max(path.Top, clip.Top); y < std::min(path.Bottom, clip.Bottom); ++y)
       if (figure.Row(y, row))
-        mask.Uncovered(y, std::max(row.Left, clip.Left), std::min(row.Right, clip.Right),
-                       [&](int py, int l, int r) { PenSpan(scope.Surface(), clip, py, l, r, brushPixel, mode); });
+        coverage.Uncovered(y, std::max(row.Left, clip.Left), std::min(row.Right, clip.Right),
+                           [&](int py, int l, int r) { PenSpan(scope.Surface(), clip, py, l, r, brushPixel, mode); });
   }
-  if (!mask.Empty() && pen->Mode() != pmNop)
-    mask.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
+  if (pen->Mode() != pmNop) coverage.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
 }
 
 }  // namespace

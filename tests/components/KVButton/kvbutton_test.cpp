@@ -582,6 +582,15 @@ TEST_F(KVButtonTest, CursorShowsOnlyOverTheShape) {
   EXPECT_EQ(GetCursor(), Screen->Cursors(crArrow));
 }
 
+TEST_F(KVButtonTest, AButtonFreedUnderThePointerGivesBackTheScreenCursor) {
+  Button->SetCursor(crHandPoint);
+  Input::MoveTo(Button, 60, 17);
+  ASSERT_EQ(Screen->Cursor(), crHandPoint);
+  delete Button;
+  Button = nullptr;
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
 // --- size ---
 
 TEST_F(KVButtonTest, AutoSizeTakesTheFaceSizeAsAlignmentAllows) {
