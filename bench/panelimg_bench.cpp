@@ -5,7 +5,9 @@
 //
 // Counters: PeakGrowthMB, the peak resident memory during the selection over what was
 // resident before it; MaxGapMs (ours), the longest time between two repaints of the
-// loading bar, from the start of the selection to its end.
+// loading bar, from the start of the selection to its end; FirstRowMs (ours), the
+// longest time from the start of a selection to the bar's first report of decoded rows
+// (reading the file, and making the picture's 72 MB of rows).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,9 +64,10 @@ struct TPicturePage {
 void BM_SelectLargePicture(benchmark::State& state) {
   const std::string path = LargeJpegFile();
   TPicturePage page;
-  double growth = 0, maxGap = 0;
+  double growth = 0, maxGap = 0, firstRow = 0;
   // The bar's repaints happen inside the picture's reports; each one is timed.
-  Clock::time_point last;
+  Clock::time_point start, last;
+  bool rowsReported = false;
   auto barHandler = page.Lower->Picture()->OnProgress;
   page.Lower->Picture()->OnProgress = [&](TObject* s, TProgressStage st, Byte p, bool r, const TRect& rc,
                                           const String& m) {
@@ -72,6 +75,10 @@ void BM_SelectLargePicture(benchmark::State& state) {
     const Clock::time_point now = Clock::now();
     maxGap = std::max(maxGap, std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
+    if (st == psRunning && !rowsReported) {
+      rowsReported = true;
+      firstRow = std::max(firstRow, std::chrono::duration<double, std::milli>(now - start).count());
+    }
   };
   for (auto _ : state) {
     state.PauseTiming();
@@ -79,7 +86,8 @@ void BM_SelectLargePicture(benchmark::State& state) {
     ResetPeakResident();
     const long long before = ResidentBytes();
     state.ResumeTiming();
-    last = Clock::now();
+    start = last = Clock::now();
+    rowsReported = false;
     page.Select(path);
     state.PauseTiming();
     maxGap = std::max(maxGap, std::chrono::duration<double, std::milli>(Clock::now() - last).count());
@@ -89,6 +97,7 @@ void BM_SelectLargePicture(benchmark::State& state) {
   }
   state.counters["PeakGrowthMB"] = growth;
   state.counters["MaxGapMs"] = maxGap;
+  state.counters["FirstRowMs"] = firstRow;
 }
 BENCHMARK(BM_SelectLargePicture)->Name("Pictures/SelectLargeJpeg/tolvex")->Unit(benchmark::kMillisecond);
 

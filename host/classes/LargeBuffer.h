@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <utility>
 #include <vector>
 
 void* AllocateLargeBuffer(std::size_t bytes);
@@ -21,3 +23,24 @@ struct TLargeBufferAllocator {
 };
 
 using TByteBuffer = std::vector<unsigned char, TLargeBufferAllocator<unsigned char>>;
+
+// The same blocks, but elements made without a value are left as the memory held them:
+// growing such a buffer of bytes writes nothing, so a fresh block is first touched where
+// and when its bytes are written. For buffers whose every byte is written before it is
+// read (picture rows that a decoder fills).
+template <class T>
+struct TUnclearedBufferAllocator : TLargeBufferAllocator<T> {
+  TUnclearedBufferAllocator() = default;
+  template <class U>
+  TUnclearedBufferAllocator(const TUnclearedBufferAllocator<U>&) {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using TPixelBuffer = std::vector<unsigned char, TUnclearedBufferAllocator<unsigned char>>;

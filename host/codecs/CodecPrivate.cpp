@@ -29,23 +29,51 @@ void CheckPixelBytes(Int64 bytes, int width, int height, const char* format) {
                           IntToStr(height) + ")");
 }
 
-std::vector<Byte*> PrepareBitmap(TBitmap& bitmap, int width, int height, TPixelFormat format,
-                                 const std::vector<TRGBQuad>& colors) {
+namespace {
+
+// An empty bitmap of the format and colours, ready to be sized.
+void Reshape(TBitmap& bitmap, TPixelFormat format, const std::vector<TRGBQuad>& colors) {
   bitmap.Assign(nullptr);
   bitmap.SetPixelFormat(format);
   if (!colors.empty()) bitmap.SetColors(colors);
   bitmap.Canvas()->Brush()->SetColor(clBlack);
+}
+
+std::vector<Byte*> RowsOf(TBitmap& bitmap) {
+  std::vector<Byte*> rows(static_cast<std::size_t>(bitmap.Height()));
+  for (int y = 0; y < bitmap.Height(); ++y) rows[std::size_t(y)] = static_cast<Byte*>(bitmap.ScanLine(y));
+  return rows;
+}
+
+}  // namespace
+
+std::vector<Byte*> PrepareBitmap(TBitmap& bitmap, int width, int height, TPixelFormat format,
+                                 const std::vector<TRGBQuad>& colors) {
+  Reshape(bitmap, format, colors);
   bitmap.SetSize(width, height);
-  std::vector<Byte*> rows(static_cast<std::size_t>(height));
-  const std::size_t rowBytes = static_cast<std::size_t>(bitmap.RowBytes());
+  std::vector<Byte*> rows = RowsOf(bitmap);
   // Black is all zero bytes in 24 bits, so the size's fill already cleared the rows; a
   // second pass over a large picture would only cost time before its first row.
-  const bool cleared = format == pf24bit;
-  for (int y = 0; y < height; ++y) {
-    rows[std::size_t(y)] = static_cast<Byte*>(bitmap.ScanLine(y));
-    if (!cleared) std::memset(rows[std::size_t(y)], 0, rowBytes);
-  }
+  if (format != pf24bit)
+    for (Byte* row : rows) std::memset(row, 0, static_cast<std::size_t>(bitmap.RowBytes()));
   return rows;
+}
+
+std::vector<Byte*> PrepareRowsToWrite(TBitmap& bitmap, int width, int height, TPixelFormat format,
+                                      const std::vector<TRGBQuad>& colors) {
+  Reshape(bitmap, format, colors);
+  bitmap.SetSizeUncleared(width, height);
+  return RowsOf(bitmap);
+}
+
+void ClearUnwritten(const TBitmap& bitmap, const std::vector<Byte*>& rows, int written,
+                    std::size_t usedBytes) {
+  const std::size_t rowBytes = static_cast<std::size_t>(bitmap.RowBytes());
+  usedBytes = std::min(usedBytes, rowBytes);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    const std::size_t from = Int64(y) < written ? usedBytes : 0;
+    std::memset(rows[y] + from, 0, rowBytes - from);
+  }
 }
 
 namespace {

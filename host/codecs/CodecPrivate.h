@@ -25,6 +25,19 @@ void CheckPixelBytes(Int64 bytes, int width, int height, const char* format);
 std::vector<Byte*> PrepareBitmap(TBitmap& bitmap, int width, int height, TPixelFormat format,
                                  const std::vector<TRGBQuad>& colors = {});
 
+// The same for a decoder that writes each row once, top to bottom: the rows are left
+// uncleared, so a large picture's memory is first touched row by row between progress
+// reports rather than all at once before the first row. The decoder must end with
+// ClearUnwritten, or drop the bitmap.
+std::vector<Byte*> PrepareRowsToWrite(TBitmap& bitmap, int width, int height, TPixelFormat format,
+                                      const std::vector<TRGBQuad>& colors = {});
+
+// Zeroes what a decoder left unwritten in rows from PrepareRowsToWrite: the padding past
+// `usedBytes` of the first `written` rows, and every row after them (the data ended
+// early, or a row was cut short by an error).
+void ClearUnwritten(const TBitmap& bitmap, const std::vector<Byte*>& rows, int written,
+                    std::size_t usedBytes);
+
 // Draws a picture given as rows of 0xAARRGGBB pixels with straight (not premultiplied)
 // alpha onto `canvas`, stretched nearest-neighbour to `rect`: each pixel is combined
 // with what the canvas shows. `row(y)` returns source row y (width pixels).

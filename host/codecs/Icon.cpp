@@ -40,8 +40,9 @@ struct TEntry {
 const Byte kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 // Decodes a bitmap entry (info header, colours, colour rows, mask) into a pf32bit
-// bitmap with alpha.
-std::unique_ptr<TBitmap> DecodeDib(const Byte* p, std::size_t size, int* bitCount) {
+// bitmap with alpha, reporting the colour rows done.
+std::unique_ptr<TBitmap> DecodeDib(const Byte* p, std::size_t size, int* bitCount,
+                                   codecs::TPercentSteps& progress) {
   if (size < 40) Refuse("an entry is too short for its header");
   const std::uint32_t headerSize = U32(p);
   if (headerSize < 40 || headerSize > size) Refuse("an entry has a damaged header");
@@ -119,6 +120,7 @@ std::unique_ptr<TBitmap> DecodeDib(const Byte* p, std::size_t size, int* bitCoun
       }
       out[x] = v;
     }
+    progress.Done(y + 1, height);
   }
   if (bits == 32 && anyAlpha) return bitmap;  // the alpha channel rules
   for (int y = 0; y < height; ++y) {
@@ -134,9 +136,14 @@ std::unique_ptr<TBitmap> DecodeDib(const Byte* p, std::size_t size, int* bitCoun
   return bitmap;
 }
 
-std::unique_ptr<TBitmap> DecodePng(const Byte* p, std::size_t size, int* bitCount) {
+// Decodes a PNG entry, passing the PNG reader's running reports on.
+std::unique_ptr<TBitmap> DecodePng(const Byte* p, std::size_t size, int* bitCount,
+                                   codecs::TPercentSteps& progress) {
   TReadOnlyMemoryStream stream(p, Int64(size));
   TPNGImage png;
+  png.OnProgress = [&progress](TObject*, TProgressStage stage, Byte percent, bool, const TRect&, const String&) {
+    if (stage == psRunning) progress.Done(percent, 100);
+  };
   png.LoadFromStream(&stream);
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->Assign(png.Bitmap());
@@ -215,14 +222,17 @@ void TIcon::LoadFromStream(TStream* stream) {
   }
   const TEntry& chosen = entries[std::size_t(best)];
   int bitCount = 0;
-  std::unique_ptr<TBitmap> bitmap = chosen.Png ? DecodePng(p + chosen.Offset, chosen.Size, &bitCount)
-                                               : DecodeDib(p + chosen.Offset, chosen.Size, &bitCount);
+  Progress(this, psStarting, 0, false, TRect{}, "");
+  codecs::TPercentSteps progress([this](Byte percent) { Progress(this, psRunning, percent, false, TRect{}, ""); });
+  std::unique_ptr<TBitmap> bitmap = chosen.Png ? DecodePng(p + chosen.Offset, chosen.Size, &bitCount, progress)
+                                               : DecodeDib(p + chosen.Offset, chosen.Size, &bitCount, progress);
   FBitmap = std::move(bitmap);
   FData = std::move(data);
   FEntryCount = count;
   FEntryIndex = best;
   FEntryBitCount = bitCount;
   FEntryIsPng = chosen.Png;
+  Progress(this, psEnding, 100, true, TRect{0, 0, FBitmap->Width(), FBitmap->Height()}, "");
   Changed(this);
 }
 

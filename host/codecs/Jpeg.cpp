@@ -217,8 +217,8 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
 
   Progress(this, psStarting, 0, false, TRect{}, "");
   auto bitmap = std::make_unique<TBitmap>();
-  std::vector<Byte*> rows =
-      codecs::PrepareBitmap(*bitmap, h.Width, h.Height, format, grey ? codecs::GreyColors(256) : std::vector<TRGBQuad>{});
+  std::vector<Byte*> rows = codecs::PrepareRowsToWrite(*bitmap, h.Width, h.Height, format,
+                                                       grey ? codecs::GreyColors(256) : std::vector<TRGBQuad>{});
   std::vector<Byte> cmykRow(cmyk ? std::size_t(h.Width) * 4 : 0);
   int done = 0;
   codecs::TPercentSteps steps([this](Byte percent) { Progress(this, psRunning, percent, false, TRect{}, ""); });
@@ -227,6 +227,7 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
                                  cmyk ? cmykRow.data() : nullptr, h.Adobe, &done);
   if (progress.Failure) std::rethrow_exception(progress.Failure);
   if (!complete && done == 0) throw EInvalidGraphic(String("JPEG picture: ") + err->Message);
+  codecs::ClearUnwritten(*bitmap, rows, done, std::size_t(h.Width) * (grey ? 1 : 3));
 
   FBitmap = std::move(bitmap);
   FData = std::move(data);

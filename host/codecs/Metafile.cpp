@@ -683,6 +683,9 @@ void TMetafile::LoadFromStream(TStream* stream) {
   const int objects = int(U16(h + 10));
   pos += 18;
 
+  // Reading is the walk over the records: it reports the share of the file passed.
+  Progress(this, psStarting, 0, false, TRect{}, "");
+  codecs::TPercentSteps progress([this](Byte percent) { Progress(this, psRunning, percent, false, TRect{}, ""); });
   std::vector<TRecord> records;
   bool windowSeen = false;
   TRect window;
@@ -698,6 +701,7 @@ void TMetafile::LoadFromStream(TStream* stream) {
       windowSeen = true;
     }
     pos += std::size_t(words) * 2;
+    progress.Done(Int64(pos), Int64(size));
   }
 
   int width = 0, height = 0;
@@ -722,6 +726,7 @@ void TMetafile::LoadFromStream(TStream* stream) {
   FWidth = width;
   FHeight = height;
   FSkipped = 0;
+  Progress(this, psEnding, 100, true, TRect{0, 0, width, height}, "");
   Changed(this);
 }
 

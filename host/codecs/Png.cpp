@@ -304,7 +304,12 @@ void TPNGImage::LoadFromStream(TStream* stream) {
   }
 
   auto bitmap = std::make_unique<TBitmap>();
-  std::vector<Byte*> rows = codecs::PrepareBitmap(*bitmap, width, height, h.Format, colors);
+  // Rows of whole-byte pixels without interlacing are each written once; passes of an
+  // interlaced picture fill in pixels of rows already there, and the reader keeps the
+  // bits past the last pixel of a row of smaller pixels.
+  const bool rowsWrittenOnce = h.Passes == 1 && BitsPerPixel(h.Format) >= 8 && !h.RepackTwoBit;
+  std::vector<Byte*> rows = rowsWrittenOnce ? codecs::PrepareRowsToWrite(*bitmap, width, height, h.Format, colors)
+                                            : codecs::PrepareBitmap(*bitmap, width, height, h.Format, colors);
   std::vector<Byte> twoBit;  // rows of byte samples, packed into nibbles afterwards
   std::vector<Byte*> readRows = rows;
   if (h.RepackTwoBit) {
@@ -327,6 +332,7 @@ void TPNGImage::LoadFromStream(TStream* stream) {
         out[x >> 1] = Byte(((in[x] & 15) << 4) | (x + 1 < width ? (in[x + 1] & 15) : 0));
     }
   }
+  if (rowsWrittenOnce) codecs::ClearUnwritten(*bitmap, rows, int(done), h.RowBytes);
 
   // Commit: the new picture replaces the old one only now.
   FBitmap = std::move(bitmap);

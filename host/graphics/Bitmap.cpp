@@ -220,15 +220,15 @@ class TBitmapCanvas : public TCanvas {
 
 unsigned char* TPixelStorage::Write() {
   if (!FRows) return nullptr;
-  if (FRows.use_count() > 1) FRows = std::make_shared<TByteBuffer>(*FRows);
+  if (FRows.use_count() > 1) FRows = std::make_shared<TPixelBuffer>(*FRows);
   return FRows->data();
 }
 
 void TPixelStorage::Assign(std::size_t bytes, unsigned char value) {
-  FRows = std::make_shared<TByteBuffer>(bytes, value);
+  FRows = std::make_shared<TPixelBuffer>(bytes, value);
 }
 
-void TPixelStorage::Take(TByteBuffer&& rows) { FRows = std::make_shared<TByteBuffer>(std::move(rows)); }
+void TPixelStorage::Take(TPixelBuffer&& rows) { FRows = std::make_shared<TPixelBuffer>(std::move(rows)); }
 
 TBitmap::TBitmap() : FCanvas(std::make_unique<TBitmapCanvas>(this)) {}
 
@@ -330,8 +330,10 @@ void TBitmap::Resize(int width, int height, bool fillWithBrush) {
 
   // The new area shows the canvas brush colour: a uniform colour fills the buffer as
   // it is made (one pass over fresh memory), others are copied in row by row.
-  TByteBuffer storage;
-  if (fillWithBrush && total > 0) {
+  TPixelBuffer storage;
+  if (!fillWithBrush) {
+    storage.resize(static_cast<std::size_t>(total));  // written by the caller
+  } else if (total > 0) {
     std::uint32_t brush = ColorToPixel(FCanvas->Brush()->Color());
     std::vector<Byte> row(static_cast<std::size_t>(rowBytes));
     TRowCodec codec(FPixelFormat, FColors);
@@ -371,6 +373,12 @@ void TBitmap::Resize(int width, int height, bool fillWithBrush) {
 void TBitmap::SetSize(int width, int height) {
   if (width == FWidth && height == FHeight) return;
   Resize(width, height, true);
+  Changed(this);
+}
+
+void TBitmap::SetSizeUncleared(int width, int height) {
+  if (width == FWidth && height == FHeight) return;
+  Resize(width, height, false);
   Changed(this);
 }
 

@@ -26,13 +26,13 @@ class TPixelStorage {
   // The rows for writing: a private copy first while others share them.
   unsigned char* Write();
   void Assign(std::size_t bytes, unsigned char value);
-  void Take(TByteBuffer&& rows);
+  void Take(TPixelBuffer&& rows);
   void Clear() { FRows.reset(); }
   void Swap(TPixelStorage& other) { FRows.swap(other.FRows); }
   bool Shared() const { return FRows && FRows.use_count() > 1; }
 
  private:
-  std::shared_ptr<TByteBuffer> FRows;
+  std::shared_ptr<TPixelBuffer> FRows;
 };
 
 class TBitmap : public TGraphic {
@@ -46,6 +46,11 @@ class TBitmap : public TGraphic {
   void SetHeight(int value) override;
   // New area takes the canvas brush colour; kept pixels stay.
   void SetSize(int width, int height);
+  // For readers that write every row themselves: kept pixels stay, the new area holds
+  // whatever fresh memory held, so that a large picture's memory is first touched row by
+  // row as it decodes instead of in one pass before its first row. The caller writes or
+  // clears every byte of the new area before anything reads it.
+  void SetSizeUncleared(int width, int height);
 
   TPixelFormat PixelFormat() const { return FPixelFormat; }
   // Converts the pixels into the new format (to the nearest colour of the new palette).
@@ -104,7 +109,7 @@ class TBitmap : public TGraphic {
   friend class TBitmapCanvas;
   TSurface* DrawingSurface();
   void SyncStorageFromSurface() const;
-  void Resize(int width, int height, bool fillWithBrush);
+  void Resize(int width, int height, bool fillWithBrush);  // else the new area is uncleared
   void ConvertFormat(TPixelFormat format);
 
   int FWidth = 0;

@@ -422,7 +422,9 @@ TPoint ToSurface(const TCanvas& c, int x, int y) { return {x + c.Origin().X, y +
 class TPenCoverage {
  public:
   explicit TPenCoverage(const TRect& area) : FArea(area) {
-    if (!area.IsEmpty()) FOpen.assign(std::size_t(area.Height()), TOpenRun{});
+    if (area.IsEmpty()) return;
+    FOpen.assign(std::size_t(area.Height()), TOpenRun{});
+    FClosed.reserve(FOpen.size());  // a figure's rows mostly hold a run at each side
   }
   bool Empty() const { return FOpen.empty(); }
 
@@ -478,6 +480,7 @@ class TPenCoverage {
   void Finish() {
     FRowStart.assign(FOpen.size() + 1, 0);
     FRuns.clear();
+    FRuns.reserve(FOpen.size() + FClosed.size());
     for (std::size_t i = 0; i < FOpen.size(); ++i) {
       const TOpenRun& open = FOpen[i];
       const std::size_t first = FRuns.size();
@@ -690,17 +693,19 @@ class TPenShapes {
   const TSpanShape& Dot() const { return FDot; }
   const TSpanShape& Step(int dx, int dy) {
     auto& shape = FSteps[std::size_t((dy + 1) * 3 + dx + 1)];
-    if (!shape) {
-      shape = FDot;
-      WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
-      shape->Merge();
-      shape->Seal();
-    }
+    if (!shape) Record(shape, dx, dy);
     return *shape;
   }
   std::vector<TCrossing>& Crossings() { return FCrossings; }  // working space of segments
 
  private:
+  void Record(std::optional<TSpanShape>& shape, int dx, int dy) {
+    shape = FDot;
+    WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
+    shape->Merge();
+    shape->Seal();
+  }
+
   int FWidth;
   TSpanShape FDot;
   std::array<std::optional<TSpanShape>, 9> FSteps;

@@ -9,51 +9,6 @@ using namespace codectest;
 
 namespace {
 
-class TWmfWriter {
- public:
-  TWmfWriter& Rec(unsigned function, std::vector<int> words, const std::string& raw = "") {
-    std::vector<std::uint8_t> body;
-    for (int w : words) Put16(body, unsigned(w) & 0xFFFF);
-    body.insert(body.end(), raw.begin(), raw.end());
-    if (body.size() % 2) body.push_back(0);
-    Put32(FRecords, std::uint32_t(3 + body.size() / 2));
-    Put16(FRecords, function);
-    FRecords.insert(FRecords.end(), body.begin(), body.end());
-    return *this;
-  }
-  std::vector<std::uint8_t> Bytes(bool placeable, int right = 0, int bottom = 0, int inch = 1440) {
-    std::vector<std::uint8_t> records = FRecords;
-    Put32(records, 3);
-    Put16(records, 0);  // end of file
-    std::vector<std::uint8_t> out;
-    if (placeable) {
-      Put32(out, 0x9AC6CDD7u);
-      Put16(out, 0);
-      Put16(out, 0);
-      Put16(out, 0);
-      Put16(out, unsigned(right));
-      Put16(out, unsigned(bottom));
-      Put16(out, unsigned(inch));
-      Put32(out, 0);
-      unsigned sum = 0;
-      for (std::size_t i = 0; i < out.size(); i += 2) sum ^= out[i] | (out[i + 1] << 8);
-      Put16(out, sum);
-    }
-    Put16(out, 1);
-    Put16(out, 9);
-    Put16(out, 0x300);
-    Put32(out, std::uint32_t((18 + records.size()) / 2));
-    Put16(out, 4);
-    Put32(out, 64);
-    Put16(out, 0);
-    out.insert(out.end(), records.begin(), records.end());
-    return out;
-  }
-
- private:
-  std::vector<std::uint8_t> FRecords;
-};
-
 // Window 0..100 x 0..50; a 2-wide blue pen, a yellow brush, a rectangle (10, 10)-(60, 40)
 // and a red line along y = 45.
 TWmfWriter Scene() {

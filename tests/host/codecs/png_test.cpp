@@ -2,6 +2,7 @@
 // built by hand that lie about their size or end early.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "CodecTestSupport.h"
@@ -209,33 +210,72 @@ TEST(Png, ForgedOrBrokenFilesAreRefused) {
   }
 }
 
-TEST(Png, TruncatedFileShowsTheRowsItHolds) {
-  // Noise, which deflate cannot shrink: the cut leaves whole rows.
-  TBitmap source(64, 64, pf24bit);
+// A picture of noise, which deflate cannot shrink, so that a cut leaves whole rows.
+std::unique_ptr<TBitmap> Noise(int width, int height) {
+  auto source = std::make_unique<TBitmap>(width, height, pf24bit);
   std::uint32_t seed = 12345;
-  for (int y = 0; y < 64; ++y) {
-    Byte* row = static_cast<Byte*>(source.ScanLine(y));
-    for (int i = 0; i < 64 * 3; ++i) {
+  for (int y = 0; y < height; ++y) {
+    Byte* row = static_cast<Byte*>(source->ScanLine(y));
+    for (int i = 0; i < width * 3; ++i) {
       seed = seed * 1103515245u + 12345u;
       row[i] = Byte(seed >> 24);
     }
   }
-  TPNGImage png;
-  png.Assign(&source);
-  std::vector<std::uint8_t> bytes = Saved(png);
-  // Cut in the middle of the image data.
+  return source;
+}
+
+// The saved file cut in the middle of its image data.
+std::vector<std::uint8_t> CutHalfway(std::vector<std::uint8_t> bytes) {
   const std::string text(bytes.begin(), bytes.end());
   const std::size_t idat = text.find("IDAT");
-  ASSERT_NE(idat, std::string::npos);
+  EXPECT_NE(idat, std::string::npos);
+  if (idat == std::string::npos) return bytes;
   const std::size_t length = (std::size_t(bytes[idat - 4]) << 24) | (std::size_t(bytes[idat - 3]) << 16) |
                              (std::size_t(bytes[idat - 2]) << 8) | bytes[idat - 1];
   bytes.resize(idat + 4 + length / 2);
+  return bytes;
+}
+
+TEST(Png, TruncatedFileShowsTheRowsItHolds) {
+  const auto sourceOwner = Noise(64, 64);
+  const TBitmap& source = *sourceOwner;
+  TPNGImage png;
+  png.Assign(sourceOwner.get());
+  const std::vector<std::uint8_t> bytes = CutHalfway(Saved(png));
   TPNGImage cut;
   LoadBytes(cut, bytes);
   EXPECT_TRUE(cut.Partial());
   ASSERT_EQ(cut.Width(), 64);
-  EXPECT_EQ(0, std::memcmp(cut.Bitmap()->ScanLine(0), static_cast<const TBitmap&>(source).ScanLine(0), 64 * 3));
+  EXPECT_EQ(0, std::memcmp(cut.Bitmap()->ScanLine(0), source.ScanLine(0), 64 * 3));
   EXPECT_FALSE(png.Partial());
+}
+
+// Rows are decoded into memory that is not cleared first: what the file never reached,
+// and the padding of each row, must still come out as zero bytes, even where the memory
+// held a white picture just before.
+TEST(Png, RowsTheFileDoesNotReachAreBlack) {
+  const int width = 63, height = 64;  // 189 bytes of pixels in 192-byte rows
+  TPNGImage png;
+  png.Assign(Noise(width, height).get());
+  const std::vector<std::uint8_t> bytes = CutHalfway(Saved(png));
+  {
+    TBitmap white;
+    white.SetPixelFormat(pf24bit);
+    white.Canvas()->Brush()->SetColor(clWhite);
+    white.SetSize(width, height);
+  }
+  TPNGImage cut;
+  LoadBytes(cut, bytes);
+  ASSERT_TRUE(cut.Partial());
+  const TBitmap& rows = *cut.Bitmap();
+  const std::size_t rowBytes = std::size_t(rows.RowBytes());
+  ASSERT_EQ(rowBytes, 192u);
+  const auto* last = static_cast<const Byte*>(rows.ScanLine(height - 1));
+  EXPECT_TRUE(std::all_of(last, last + rowBytes, [](Byte b) { return b == 0; }));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = static_cast<const Byte*>(rows.ScanLine(y));
+    EXPECT_TRUE(std::all_of(row + 189, row + rowBytes, [](Byte b) { return b == 0; })) << "padding of row " << y;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Loading progress of the host's picture classes through TPicture, on real files
-// written by the host's own encoders: a start, a running report at every whole percent
+// written by the host's own encoders (metafiles built record by record): a start, a running report at every whole percent
 // on the way (so a bar moves while a large picture decodes), and an end; a report
 // handler that throws stops the load and keeps the previous picture.
 #include <gtest/gtest.h>
@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "CodecTestSupport.h"
 #include "host/codecs/Gif.h"
+#include "host/codecs/Icon.h"
 #include "host/codecs/Jpeg.h"
 #include "host/codecs/Png.h"
 #include "host/graphics/Picture.h"
@@ -33,6 +35,15 @@ void SaveAs(const std::string& path, int width, int height) {
   picture.SaveToFile(path);
 }
 
+// A plain metafile of many short records: a window and a zigzag line.
+std::vector<std::uint8_t> ZigzagMetafile(int lines) {
+  codectest::TWmfWriter w;
+  w.Rec(0x020C, {100, 400});  // SetWindowExt (y, x)
+  w.Rec(0x0214, {0, 0});      // MoveTo (y, x)
+  for (int i = 0; i < lines; ++i) w.Rec(0x0213, {(i % 2) * 100, i % 400});  // LineTo
+  return w.Bytes(false);
+}
+
 std::vector<TReport> LoadReports(TPicture& picture, const std::string& path) {
   std::vector<TReport> reports;
   picture.OnProgress = [&](TObject*, TProgressStage stage, Byte percent, bool, const TRect&, const String&) {
@@ -48,7 +59,9 @@ TEST(PictureProgress, EveryHostFormatReportsEachPercentOnTheWay) {
   SaveAs<TPNGImage>(folder.Path("p.png"), 320, 400);
   SaveAs<TGIFImage>(folder.Path("p.gif"), 320, 400);
   folder.Bitmap("p.bmp", 320, 400, pf24bit);
-  for (const char* name : {"p.jpg", "p.png", "p.gif", "p.bmp"}) {
+  SaveAs<TIcon>(folder.Path("p.ico"), 256, 256);
+  folder.Write("p.wmf", ZigzagMetafile(500));
+  for (const char* name : {"p.jpg", "p.png", "p.gif", "p.bmp", "p.ico", "p.wmf"}) {
     SCOPED_TRACE(name);
     TPicture picture;
     const std::vector<TReport> reports = LoadReports(picture, folder.Path(name));
@@ -72,8 +85,10 @@ TEST(PictureProgress, AThrowingReportStopsTheLoadAndKeepsThePicture) {
   TPictureFolder folder;
   SaveAs<TJPEGImage>(folder.Path("p.jpg"), 64, 300);
   SaveAs<TPNGImage>(folder.Path("p.png"), 64, 300);
+  SaveAs<TIcon>(folder.Path("p.ico"), 64, 200);
+  folder.Write("p.wmf", ZigzagMetafile(500));
   folder.Bitmap("small.bmp", 5, 4, pf24bit);
-  for (const char* name : {"p.jpg", "p.png"}) {
+  for (const char* name : {"p.jpg", "p.png", "p.ico", "p.wmf"}) {
     SCOPED_TRACE(name);
     TPicture picture;
     picture.LoadFromFile(folder.Path("small.bmp"));
