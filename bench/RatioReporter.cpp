@@ -1,6 +1,11 @@
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -14,44 +19,156 @@ std::map<std::string, std::vector<TTarget>>& Targets() {
   return targets;
 }
 
+const std::string kOurs = "tolvex";
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// "Canvas/FillRect/tolvex" -> {"Canvas/FillRect", "tolvex"}; no slash: no case.
+bool SplitName(const std::string& name, std::string& key, std::string& impl) {
+  const auto slash = name.rfind('/');
+  if (slash == std::string::npos) return false;
+  key = name.substr(0, slash);
+  impl = name.substr(slash + 1);
+  return true;
+}
+
+// A regular expression that matches exactly `name`.
+std::string Exactly(const std::string& name) {
+  std::string out = "^";
+  for (char c : name) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) out += '\\';
+    out += c;
+  }
+  return out + "$";
+}
+
+// The names of the registered benchmarks that match `filter`, in registration order.
+std::vector<std::string> ListBenchmarks(const std::string& filter) {
+  char program[] = "tolvex_bench", listOn[] = "--benchmark_list_tests=true",
+       listOff[] = "--benchmark_list_tests=false";
+  char* on[] = {program, listOn};
+  char* off[] = {program, listOff};
+  int argc = 2;
+  benchmark::Initialize(&argc, on);
+  std::ostringstream names;
+  benchmark::ConsoleReporter lister;
+  lister.SetOutputStream(&names);
+  lister.SetErrorStream(&names);
+  benchmark::RunSpecifiedBenchmarks(&lister, filter);
+  argc = 2;
+  benchmark::Initialize(&argc, off);
+  std::vector<std::string> out;
+  std::istringstream lines(names.str());
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
+
 }  // namespace
 
 void TRatioReporter::SetTarget(const std::string& groupAndCase, const std::string& peer, double maxRatio) {
   Targets()[groupAndCase].push_back({peer, maxRatio});
 }
 
+bool TRatioReporter::ReportContext(const Context& context) {
+  if (FContextPrinted) return true;
+  FContextPrinted = true;
+  return ConsoleReporter::ReportContext(context);
+}
+
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-    const std::string name = run.benchmark_name();
-    const auto slash = name.rfind('/');
-    if (slash == std::string::npos) continue;
-    const std::string key = name.substr(0, slash), impl = name.substr(slash + 1);
-    if (!FResults.count(key)) FOrder.push_back(key);
-    FResults[key][impl].Seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    std::string key, impl;
+    if (!SplitName(run.benchmark_name(), key, impl)) continue;
+    if (!FSamples.count(key)) FOrder.push_back(key);
+    FSamples[key][impl].push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
   }
 }
 
-void TRatioReporter::Finalize() {
-  std::printf("\n%-44s %-12s %12s %12s %8s  %s\n", "case", "peer", "ours", "peer", "ratio", "target");
+void TRatioReporter::RunInterleaved(const std::string& filter, int pairs, const std::string& tableFile) {
+  // The implementations of each case, ours first.
+  std::vector<std::string> cases;
+  std::map<std::string, std::vector<std::string>> impls;
+  for (const std::string& name : ListBenchmarks(filter)) {
+    std::string key, impl;
+    if (!SplitName(name, key, impl)) key = name, impl = "";
+    if (!impls.count(key)) cases.push_back(key);
+    auto& list = impls[key];
+    list.insert(impl == kOurs ? list.begin() : list.end(), impl);
+  }
+  for (const std::string& key : cases) {
+    const auto& list = impls[key];
+    const bool paired = list.size() > 1 && list.front() == kOurs;
+    for (int pair = 0; pair < (paired ? pairs : 1); ++pair)
+      for (const std::string& impl : list)
+        benchmark::RunSpecifiedBenchmarks(this, Exactly(impl.empty() ? key : key + "/" + impl));
+  }
+  const std::vector<TRow> rows = Summary();
+  PrintSummary(rows);
+  if (!tableFile.empty()) WriteMarkdown(rows, pairs, tableFile);
+}
+
+std::vector<TRatioReporter::TRow> TRatioReporter::Summary() const {
+  std::vector<TRow> rows;
   for (const std::string& key : FOrder) {
-    const auto& impls = FResults[key];
-    const auto ours = impls.find("tolvex");
+    const auto& impls = FSamples.at(key);
+    const auto ours = impls.find(kOurs);
     if (ours == impls.end()) continue;
-    for (const auto& [impl, entry] : impls) {
-      if (impl == "tolvex" || entry.Seconds <= 0) continue;
-      const double ratio = ours->second.Seconds / entry.Seconds;
-      std::string target;
+    for (const auto& [impl, samples] : impls) {
+      if (impl == kOurs) continue;
+      // Pair i is the i-th run of ours with the i-th run of the peer, run right after it.
+      const std::size_t n = std::min(samples.size(), ours->second.size());
+      std::vector<double> ratios;
+      for (std::size_t i = 0; i < n; ++i)
+        if (samples[i] > 0) ratios.push_back(ours->second[i] / samples[i]);
+      if (ratios.empty()) continue;
+      TRow row{key, impl, Median(ours->second), Median(samples), Median(ratios),
+               *std::min_element(ratios.begin(), ratios.end()),
+               *std::max_element(ratios.begin(), ratios.end()), int(ratios.size()), nullptr};
       for (const TTarget& t : Targets()[key])
-        if (t.Peer == impl) {
-          char text[64];
-          std::snprintf(text, sizeof text, "<= %.2f %s", t.MaxRatio, ratio <= t.MaxRatio ? "met" : "MISSED");
-          target = text;
-        }
-      std::printf("%-44s %-12s %10.3fms %10.3fms %8.3f  %s\n", key.c_str(), impl.c_str(),
-                  ours->second.Seconds * 1e3, entry.Seconds * 1e3, ratio, target.c_str());
+        if (t.Peer == impl) row.Target = &t.MaxRatio;
+      rows.push_back(row);
     }
   }
-  ConsoleReporter::Finalize();
+  return rows;
+}
+
+void TRatioReporter::PrintSummary(const std::vector<TRow>& rows) const {
+  std::printf("\n%-44s %-14s %11s %11s %7s %15s %5s  %s\n", "case", "peer", "ours", "peer", "ratio",
+              "spread", "pairs", "target");
+  for (const TRow& r : rows) {
+    char target[48] = "";
+    if (r.Target) std::snprintf(target, sizeof target, "<= %.2f %s", *r.Target, r.Ratio <= *r.Target ? "met" : "MISSED");
+    std::printf("%-44s %-14s %9.3fms %9.3fms %7.3f %7.3f..%-6.3f %5d  %s\n", r.Case.c_str(), r.Peer.c_str(),
+                r.OursSeconds * 1e3, r.PeerSeconds * 1e3, r.Ratio, r.Lowest, r.Highest, r.Pairs, target);
+  }
+}
+
+void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, const std::string& file) {
+  std::ofstream out(file);
+  const std::time_t now = std::time(nullptr);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+  out << "# Performance\n\n"
+      << "Figures of the last run of the benchmarks (`bench/run.sh`, " << date << "), written\n"
+      << "by the benchmark program itself. Each case ran as " << pairs << " interleaved pairs (ours, then the peer,\n"
+      << "again and again); *ratio* is the median of the pairs' time ratios, ours / peer, and\n"
+      << "*spread* the lowest and highest pair. Times are medians per iteration. Below 1 ours\n"
+      << "is faster. The machine was shared with other work, which the spread shows.\n\n"
+      << "| case | peer | ours | peer | ratio | spread | target |\n"
+      << "|---|---|---:|---:|---:|---|---|\n";
+  for (const TRow& r : rows) {
+    char line[320];
+    char target[48] = "";
+    if (r.Target) std::snprintf(target, sizeof target, "≤ %.2f %s", *r.Target, r.Ratio <= *r.Target ? "met" : "**missed**");
+    std::snprintf(line, sizeof line, "| %s | %s | %.3f ms | %.3f ms | %.3f | %.3f – %.3f | %s |\n", r.Case.c_str(),
+                  r.Peer.c_str(), r.OursSeconds * 1e3, r.PeerSeconds * 1e3, r.Ratio, r.Lowest, r.Highest, target);
+    out << line;
+  }
 }

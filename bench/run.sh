@@ -3,7 +3,9 @@
 # ratio table at the end. stb_image and Magick++ are needed here only, so they are
 # installed here (Debian packages) together with what the build always needs.
 # Arguments go to the benchmark program, e.g. --benchmark_filter=Decode/.
-# BENCH_MIN_TIME (seconds per measurement, default 1) sets how long each one runs.
+# BENCH_MIN_TIME (seconds per measurement, default 1) sets how long each one runs;
+# TOLVEX_BENCH_PAIRS how many interleaved pairs of ours and the peer measure a case
+# (default 5). The summary table goes to docs/performance.md (TOLVEX_BENCH_TABLE).
 set -euo pipefail
 
 TOLVEX_EXTRA_PACKAGES="${TOLVEX_EXTRA_PACKAGES:-} libstb-dev libmagick++-dev"
@@ -20,5 +22,6 @@ cmake --build "$BENCH_BUILD_DIR" --parallel "$(nproc)" --target tolvex_bench
 # The measuring time is given here rather than on each benchmark: a MinTime of its
 # own would become part of the benchmark's name, which the ratio table pairs by.
 cd "$BENCH_BUILD_DIR"
+TOLVEX_BENCH_TABLE="${TOLVEX_BENCH_TABLE:-$TOLVEX_ROOT/docs/performance.md}" \
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
   ./bench/tolvex_bench --benchmark_min_time="${BENCH_MIN_TIME:-1}" "$@"
