@@ -120,6 +120,11 @@ std::vector<TRatioReporter::TRow> TRatioReporter::Summary() const {
     const auto& impls = FSamples.at(key);
     const auto ours = impls.find(kOurs);
     if (ours == impls.end()) continue;
+    if (impls.size() == 1) {  // no peer in this run: our time alone
+      const double seconds = Median(ours->second);
+      rows.push_back({key, "", seconds, 0, 0, 0, 0, 0, nullptr});
+      continue;
+    }
     for (const auto& [impl, samples] : impls) {
       if (impl == kOurs) continue;
       // Pair i is the i-th run of ours with the i-th run of the peer, run right after it.
@@ -143,6 +148,10 @@ void TRatioReporter::PrintSummary(const std::vector<TRow>& rows) const {
   std::printf("\n%-44s %-14s %11s %11s %7s %15s %5s  %s\n", "case", "peer", "ours", "peer", "ratio",
               "spread", "pairs", "target");
   for (const TRow& r : rows) {
+    if (r.Pairs == 0) {
+      std::printf("%-44s %-14s %9.3fms\n", r.Case.c_str(), "(no peer)", r.OursSeconds * 1e3);
+      continue;
+    }
     char target[48] = "";
     if (r.Target) std::snprintf(target, sizeof target, "<= %.2f %s", *r.Target, r.Ratio <= *r.Target ? "met" : "MISSED");
     std::printf("%-44s %-14s %9.3fms %9.3fms %7.3f %7.3f..%-6.3f %5d  %s\n", r.Case.c_str(), r.Peer.c_str(),
@@ -165,6 +174,12 @@ void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, con
       << "|---|---|---:|---:|---:|---|---|\n";
   for (const TRow& r : rows) {
     char line[320];
+    if (r.Pairs == 0) {
+      std::snprintf(line, sizeof line, "| %s | (none in this run) | %.3f ms | | | | |\n", r.Case.c_str(),
+                    r.OursSeconds * 1e3);
+      out << line;
+      continue;
+    }
     char target[48] = "";
     if (r.Target) std::snprintf(target, sizeof target, "≤ %.2f %s", *r.Target, r.Ratio <= *r.Target ? "met" : "**missed**");
     std::snprintf(line, sizeof line, "| %s | %s | %.3f ms | %.3f ms | %.3f | %.3f – %.3f | %s |\n", r.Case.c_str(),

@@ -33,7 +33,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     std::string Case, Peer;
     double OursSeconds, PeerSeconds;  // medians
     double Ratio, Lowest, Highest;    // median, lowest and highest pair ratio
-    int Pairs;
+    int Pairs;                        // 0: a case without a peer in this run
     const double* Target;             // null: none
   };
   std::vector<TRow> Summary() const;
