@@ -40,6 +40,18 @@ platform::TItemView* TCustomShellView::View() const {
   return HandleAllocated() ? PlatformWindow()->ItemView() : nullptr;
 }
 
+BEGIN_MESSAGE_MAP(TCustomShellView, TWinControl)
+  MESSAGE_HANDLER(CN_NOTIFY, TMessageView, CNNotify)
+  MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
+END_MESSAGE_MAP
+
+void TCustomShellView::CNNotify(TMessageView& Message) {
+  if (const auto* notify = reinterpret_cast<const platform::TItemNotify*>(Message.Base.LParam))
+    ItemNotify(*notify, Message);
+}
+
+void TCustomShellView::WMGetDlgCode(TMessageView& Message) { Message.Result = DialogCode(); }
+
 // --- the folder tree ---
 
 struct TShellTreeView::TNode {
@@ -50,13 +62,6 @@ struct TShellTreeView::TNode {
   bool Expanded = false;
   std::intptr_t Id() const { return std::intptr_t(this); }
 };
-
-BEGIN_MESSAGE_MAP(TShellTreeView, TCustomShellView)
-  MESSAGE_HANDLER(CN_NOTIFY, TMessageView, CNNotify)
-  MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
-END_MESSAGE_MAP
-
-void TShellTreeView::WMGetDlgCode(TMessageView& Message) { Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
 TShellTreeView::TShellTreeView(TComponent* AOwner)
     : TCustomShellView(AOwner, otFolders), FHiddenRoot(std::make_unique<TNode>()) {
@@ -194,11 +199,9 @@ void TShellTreeView::SetShellListView(TShellListView* value) {
   }
 }
 
-void TShellTreeView::CNNotify(TMessageView& Message) {
-  const auto* notify = reinterpret_cast<const platform::TItemNotify*>(Message.Base.LParam);
-  if (notify == nullptr) return;
-  TNode* node = NodeOf(notify->Row);
-  switch (notify->Code) {
+void TShellTreeView::ItemNotify(const platform::TItemNotify& Notify, TMessageView&) {
+  TNode* node = NodeOf(Notify.Row);
+  switch (Notify.Code) {
     case TVN_ITEMEXPANDING:
       if (node != nullptr && node != FHiddenRoot.get()) {
         const bool first = !node->Filled;
@@ -215,16 +218,6 @@ void TShellTreeView::CNNotify(TMessageView& Message) {
 }
 
 // --- the file list ---
-
-BEGIN_MESSAGE_MAP(TShellListView, TCustomShellView)
-  MESSAGE_HANDLER(CN_NOTIFY, TMessageView, CNNotify)
-  MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
-END_MESSAGE_MAP
-
-// Enter and Escape belong to the list too: they open a folder and end renaming.
-void TShellListView::WMGetDlgCode(TMessageView& Message) {
-  Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
-}
 
 TShellListView::TShellListView(TComponent* AOwner) : TCustomShellView(AOwner, otFolders | otNonFolders) {
   FWidth = 250;
@@ -344,12 +337,10 @@ TRect TShellListView::ItemRect(const TListItem* item) const {
   return view != nullptr && item != nullptr ? view->RowRect(item->Index() + 1) : TRect{};
 }
 
-void TShellListView::CNNotify(TMessageView& Message) {
-  const auto* notify = reinterpret_cast<const platform::TItemNotify*>(Message.Base.LParam);
-  if (notify == nullptr) return;
-  const int index = int(notify->Row) - 1;
+void TShellListView::ItemNotify(const platform::TItemNotify& Notify, TMessageView& Message) {
+  const int index = int(Notify.Row) - 1;
   TListItem* item = index >= 0 && index < Count() ? Items(index) : nullptr;
-  switch (notify->Code) {
+  switch (Notify.Code) {
     case LVN_ITEMCHANGED:
       FSelectedIndex = item != nullptr ? index : -1;
       Changed(item, ctState);
@@ -358,7 +349,7 @@ void TShellListView::CNNotify(TMessageView& Message) {
       Open(item);
       break;
     case LVN_ENDLABELEDIT:
-      Message.Result = Rename(item, notify->Text).empty() ? 1 : 0;
+      Message.Result = Rename(item, Notify.Text).empty() ? 1 : 0;
       if (Message.Result == 0) MessageBeep(0);
       break;
     default: break;

@@ -15,6 +15,7 @@
 
 namespace platform {
 class TItemView;
+struct TItemNotify;
 }
 
 class TShellTreeView;
@@ -75,6 +76,14 @@ class TCustomShellView : public TWinControl {
   platform::TItemView* View() const;
   // Folders only: the tree, and a list that shows no files.
   bool FoldersOnly() const { return (FObjectTypes & otNonFolders) == 0; }
+  // What the view's window reports of its rows (CN_NOTIFY); may set the message's result.
+  virtual void ItemNotify(const platform::TItemNotify& Notify, TMessageView& Message) = 0;
+  // The view's own keys: arrows move, letters find, Enter opens, names are typed.
+  virtual LRESULT DialogCode() const { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+  void CNNotify(TMessageView& Message);
+  void WMGetDlgCode(TMessageView& Message);
+  DECLARE_MESSAGE_MAP
 
  private:
   TShellObjectTypes FObjectTypes;
@@ -113,10 +122,7 @@ class TShellTreeView : public TCustomShellView {
 
  protected:
   void CreateWindowHandle(const TCreateParams& Params) override;
-  void CNNotify(TMessageView& Message);
-  // The view's own keys: arrows move, letters find, Enter opens, names are typed.
-  void WMGetDlgCode(TMessageView& Message);
-  DECLARE_MESSAGE_MAP
+  void ItemNotify(const platform::TItemNotify& Notify, TMessageView& Message) override;
 
  private:
   friend class TShellListView;
@@ -184,10 +190,9 @@ class TShellListView : public TCustomShellView {
 
  protected:
   void CreateWindowHandle(const TCreateParams& Params) override;
-  void CNNotify(TMessageView& Message);
-  // The view's own keys: arrows move, letters find, Enter opens, names are typed.
-  void WMGetDlgCode(TMessageView& Message);
-  DECLARE_MESSAGE_MAP
+  void ItemNotify(const platform::TItemNotify& Notify, TMessageView& Message) override;
+  // Enter and Escape belong to the list too: they open a folder and end renaming.
+  LRESULT DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS; }
 
  private:
   friend class TShellTreeView;
