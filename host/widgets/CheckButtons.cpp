@@ -15,6 +15,7 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
 BEGIN_MESSAGE_MAP(TButtonControl, TWinControl)
   MESSAGE_HANDLER(CN_COMMAND, TWMCommand, CNCommand)
   MESSAGE_HANDLER(WM_GETDLGCODE, TMessageView, WMGetDlgCode)
+  MESSAGE_HANDLER(CM_DIALOGCHAR, TCMDialogChar, CMDialogChar)
 END_MESSAGE_MAP
 
 void TButtonControl::CreateButton(platform::TWindowKind Kind) {
@@ -28,14 +29,19 @@ void TButtonControl::CNCommand(TWMCommand& Message) {
 
 void TButtonControl::WMGetDlgCode(TMessageView& Message) { Message.Result = DLGC_BUTTON; }
 
+void TButtonControl::CMDialogChar(TCMDialogChar& Message) {
+  if (IsAccel(Message.CharCode(), Caption()) && CanFocus()) {
+    SetFocus();
+    if (Focused()) ButtonClicked();
+    Message.Result = 1;
+    return;
+  }
+  TWinControl::Dispatch(Message);
+}
 
 // --- TCustomCheckBox ---
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 97, 17); }
-
-BEGIN_MESSAGE_MAP(TCustomCheckBox, TButtonControl)
-  MESSAGE_HANDLER(CM_DIALOGCHAR, TCMDialogChar, CMDialogChar)
-END_MESSAGE_MAP
 
 void TCustomCheckBox::CreateWindowHandle(const TCreateParams&) {
   CreateButton(platform::TWindowKind::CheckBox);
@@ -59,23 +65,10 @@ void TCustomCheckBox::Toggle() {
 
 void TCustomCheckBox::ButtonClicked() { Toggle(); }
 
-void TCustomCheckBox::CMDialogChar(TCMDialogChar& Message) {
-  if (IsAccel(Message.CharCode(), Caption()) && CanFocus()) {
-    SetFocus();
-    if (Focused()) Toggle();
-    Message.Result = 1;
-    return;
-  }
-  TButtonControl::Dispatch(Message);
-}
 
 // --- TRadioButton ---
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) { SetBounds(0, 0, 113, 17); }
-
-BEGIN_MESSAGE_MAP(TRadioButton, TButtonControl)
-  MESSAGE_HANDLER(CM_DIALOGCHAR, TCMDialogChar, CMDialogChar)
-END_MESSAGE_MAP
 
 void TRadioButton::CreateWindowHandle(const TCreateParams&) {
   CreateButton(platform::TWindowKind::RadioButton);
@@ -97,13 +90,3 @@ void TRadioButton::SetChecked(bool value) {
 }
 
 void TRadioButton::ButtonClicked() { SetChecked(true); }
-
-void TRadioButton::CMDialogChar(TCMDialogChar& Message) {
-  if (IsAccel(Message.CharCode(), Caption()) && CanFocus()) {
-    SetFocus();
-    if (Focused()) SetChecked(true);
-    Message.Result = 1;
-    return;
-  }
-  TButtonControl::Dispatch(Message);
-}

@@ -13,6 +13,9 @@ class TButtonControl : public TWinControl {
  protected:
   void CNCommand(TWMCommand& Message);
   void WMGetDlgCode(TMessageView& Message);
+  // The caption's accelerator focuses the button and, once it has the focus, acts as
+  // the user's click.
+  void CMDialogChar(TCMDialogChar& Message);
   DECLARE_MESSAGE_MAP
   // The platform button was clicked.
   virtual void ButtonClicked() { Click(); }
@@ -39,8 +42,6 @@ class TCustomCheckBox : public TButtonControl {
  protected:
   void CreateWindowHandle(const TCreateParams& Params) override;
   void ButtonClicked() override;
-  void CMDialogChar(TCMDialogChar& Message);
-  DECLARE_MESSAGE_MAP
   // The next state of a click: unchecked, checked, then greyed when allowed.
   virtual void Toggle();
 
@@ -66,8 +67,6 @@ class TRadioButton : public TButtonControl {
  protected:
   void CreateWindowHandle(const TCreateParams& Params) override;
   void ButtonClicked() override;
-  void CMDialogChar(TCMDialogChar& Message);
-  DECLARE_MESSAGE_MAP
 
  private:
   bool FChecked = false;

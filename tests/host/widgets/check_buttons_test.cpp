@@ -58,6 +58,28 @@ TEST_F(CheckButtonsTest, ACheckedRadioButtonClearsItsSiblings) {
   EXPECT_EQ(clicks[2], 1);
 }
 
+// The caption's accelerator focuses the button and acts as a click: the check box
+// toggles, the radio button is checked (and stays so).
+TEST_F(CheckButtonsTest, AcceleratorsFocusAndClickTheButton) {
+  Check->SetCaption("&Enter Active");
+  Radios[1]->SetCaption("&Second");
+  Input::ProcessPendingEvents();
+  Input::PressKey('E', ssAlt);
+  Input::ProcessPendingEvents();
+  EXPECT_TRUE(Check->Focused());
+  EXPECT_TRUE(Check->Checked());
+  Input::PressKey('E', ssAlt);
+  Input::ProcessPendingEvents();
+  EXPECT_FALSE(Check->Checked());
+  EXPECT_EQ(Clicks, 2);
+  for (int press = 0; press < 2; ++press) {
+    Input::PressKey('S', ssAlt);
+    Input::ProcessPendingEvents();
+    EXPECT_TRUE(Radios[1]->Focused());
+    EXPECT_TRUE(Radios[1]->Checked());
+  }
+}
+
 TEST_F(CheckButtonsTest, UpDownReportsTheNewValueBeforeStayingInRange) {
   auto* upDown = new TUpDown(Form.get());
   upDown->SetParent(Form.get());
