@@ -39,14 +39,6 @@ DWORD AlignmentStyle(TAlignment Alignment) {
   }
 }
 
-// Alignment applies to a new window, so a change re-creates it.
-template <class TEdit>
-void ChangeAlignment(TEdit& Edit, TAlignment& Field, TAlignment Value) {
-  if (Field == Value) return;
-  Field = Value;
-  Edit.RecreateWnd();
-}
-
 bool Refused(bool Beep) {
   if (Beep) MessageBeep(0);
   return false;
@@ -54,16 +46,25 @@ bool Refused(bool Beep) {
 
 }  // namespace
 
+// --- TCustomAlignedEdit ---
+
+TCustomAlignedEdit::TCustomAlignedEdit(TComponent* AOwner, TAlignment DefaultAlignment, DWORD LineStyle)
+    : TCustomEdit(AOwner), FAlignment(DefaultAlignment), FLineStyle(LineStyle) {}
+
+void TCustomAlignedEdit::SetAlignment(TAlignment value) {
+  if (FAlignment == value) return;
+  FAlignment = value;
+  RecreateWnd();
+}
+
+void TCustomAlignedEdit::CreateParams(TCreateParams& Params) {
+  TCustomEdit::CreateParams(Params);
+  Params.Style |= ES_MULTILINE | FLineStyle | AlignmentStyle(FAlignment);
+}
+
 // --- TCustomFormatEdit ---
 
-TCustomFormatEdit::TCustomFormatEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
-
-void TCustomFormatEdit::SetAlignment(TAlignment value) { ChangeAlignment(*this, FAlignment, value); }
-
-void TCustomFormatEdit::CreateParams(TCreateParams& Params) {
-  TCustomEdit::CreateParams(Params);
-  Params.Style |= ES_MULTILINE | ES_WANTRETURN | AlignmentStyle(FAlignment);
-}
+TCustomFormatEdit::TCustomFormatEdit(TComponent* AOwner) : TCustomAlignedEdit(AOwner, taLeftJustify, ES_WANTRETURN) {}
 
 void TCustomFormatEdit::KeyPress(Char& Key) {
   TEditLineOf<TCustomFormatEdit> line(*this);
@@ -72,14 +73,7 @@ void TCustomFormatEdit::KeyPress(Char& Key) {
 
 // --- TCustomIntEdit ---
 
-TCustomIntEdit::TCustomIntEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
-
-void TCustomIntEdit::SetAlignment(TAlignment value) { ChangeAlignment(*this, FAlignment, value); }
-
-void TCustomIntEdit::CreateParams(TCreateParams& Params) {
-  TCustomEdit::CreateParams(Params);
-  Params.Style |= ES_MULTILINE | AlignmentStyle(FAlignment);
-}
+TCustomIntEdit::TCustomIntEdit(TComponent* AOwner) : TCustomAlignedEdit(AOwner, taRightJustify) {}
 
 void TCustomIntEdit::SetShowEmpty(bool value) {
   FShowEmpty = value;
@@ -117,14 +111,7 @@ bool TCustomIntEdit::AcceptText(const String& NewText) { return IntEditAccepts(N
 
 // --- TCustomFloatEdit ---
 
-TCustomFloatEdit::TCustomFloatEdit(TComponent* AOwner) : TCustomEdit(AOwner) { ShowFixed(); }
-
-void TCustomFloatEdit::SetAlignment(TAlignment value) { ChangeAlignment(*this, FAlignment, value); }
-
-void TCustomFloatEdit::CreateParams(TCreateParams& Params) {
-  TCustomEdit::CreateParams(Params);
-  Params.Style |= ES_MULTILINE | AlignmentStyle(FAlignment);
-}
+TCustomFloatEdit::TCustomFloatEdit(TComponent* AOwner) : TCustomAlignedEdit(AOwner, taRightJustify) { ShowFixed(); }
 
 void TCustomFloatEdit::ShowFixed() { SetText(FloatEditText(FValue, FDigits, FPrecision)); }
 

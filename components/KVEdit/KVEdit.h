@@ -11,34 +11,44 @@
 #include "components/KVEdit/EditRules.h"
 #include "host/widgets/Edit.h"
 
-class TCustomFormatEdit : public TCustomEdit {
+// What the three edits share: a window of several lines (so the text can be aligned),
+// the alignment of the text, and whether Enter moves the focus on.
+class TCustomAlignedEdit : public TCustomEdit {
  public:
-  explicit TCustomFormatEdit(TComponent* AOwner);
   TAlignment Alignment() const { return FAlignment; }
+  // Applies to a new window, so a change re-creates it.
   void SetAlignment(TAlignment value);
   bool EnterActive() const { return FEnterActive; }
   void SetEnterActive(bool value) { FEnterActive = value; }
 
  protected:
+  // `LineStyle`: what the edit adds to the multi-line window style (ES_WANTRETURN).
+  TCustomAlignedEdit(TComponent* AOwner, TAlignment DefaultAlignment, DWORD LineStyle = 0);
   void CreateParams(TCreateParams& Params) override;
+  bool FEnterActive = false;
+
+ private:
+  TAlignment FAlignment;
+  DWORD FLineStyle;
+};
+
+class TCustomFormatEdit : public TCustomAlignedEdit {
+ public:
+  explicit TCustomFormatEdit(TComponent* AOwner);
+
+ protected:
   void KeyPress(Char& Key) override;
 
  private:
   template <class T>
   friend class TEditLineOf;
-  TAlignment FAlignment = taLeftJustify;
-  bool FEnterActive = false;
 };
 
-class TCustomIntEdit : public TCustomEdit {
+class TCustomIntEdit : public TCustomAlignedEdit {
  public:
   explicit TCustomIntEdit(TComponent* AOwner);
-  TAlignment Alignment() const { return FAlignment; }
-  void SetAlignment(TAlignment value);
   bool Beep() const { return FBeep; }
   void SetBeep(bool value) { FBeep = value; }
-  bool EnterActive() const { return FEnterActive; }
-  void SetEnterActive(bool value) { FEnterActive = value; }
   bool ShowEmpty() const { return FShowEmpty; }
   void SetShowEmpty(bool value);
   // The text read as an integer: 0 for an empty or unreadable text.
@@ -46,7 +56,6 @@ class TCustomIntEdit : public TCustomEdit {
   void SetValue(Integer value);
 
  protected:
-  void CreateParams(TCreateParams& Params) override;
   void KeyPress(Char& Key) override;
   void KeyDown(Word& Key, TShiftState Shift) override;
   void Change() override;
@@ -56,21 +65,15 @@ class TCustomIntEdit : public TCustomEdit {
   template <class T>
   friend class TEditLineOf;
   TEditSettings Settings() const { return {FEnterActive, FBeep, FShowEmpty}; }
-  TAlignment FAlignment = taRightJustify;
   bool FBeep = false;
-  bool FEnterActive = false;
   bool FShowEmpty = true;
 };
 
-class TCustomFloatEdit : public TCustomEdit {
+class TCustomFloatEdit : public TCustomAlignedEdit {
  public:
   explicit TCustomFloatEdit(TComponent* AOwner);
-  TAlignment Alignment() const { return FAlignment; }
-  void SetAlignment(TAlignment value);
   bool Beep() const { return FBeep; }
   void SetBeep(bool value) { FBeep = value; }
-  bool EnterActive() const { return FEnterActive; }
-  void SetEnterActive(bool value) { FEnterActive = value; }
   // Decimals shown and significant digits, each 0..18 (values beyond are taken as 18).
   int Digits() const { return FDigits; }
   void SetDigits(int value);
@@ -82,7 +85,6 @@ class TCustomFloatEdit : public TCustomEdit {
   void SetValue(long double value);
 
  protected:
-  void CreateParams(TCreateParams& Params) override;
   void KeyPress(Char& Key) override;
   void Change() override;
   void DoExit() override;
@@ -93,12 +95,10 @@ class TCustomFloatEdit : public TCustomEdit {
   friend class TEditLineOf;
   TEditSettings Settings() const { return {FEnterActive, FBeep, true}; }
   void ShowFixed();
-  TAlignment FAlignment = taRightJustify;
   bool FBeep = true;
   int FDigits = 2;
   long double FValue = 0;
   int FPrecision = 18;
-  bool FEnterActive = false;
 };
 
 class TFormatEdit : public TCustomFormatEdit {
