@@ -32,6 +32,14 @@ inline TCheckerPanel* CheckerPanelOn(TWinControl& form, int width, int height) {
   return panel;
 }
 
+// The pixel at (x, y) of what `control` shows.
+inline TColor PixelOf(TWinControl* control, int x, int y) {
+  HDC dc = GetDC(control);
+  const TColor c = dc->Pixels(x, y);
+  ReleaseDC(control, dc);
+  return c;
+}
+
 // The pixels of `control` after its pending paint, row by row.
 inline std::vector<TColor> ImageOf(TWinControl* control) {
   HDC dc = GetDC(control);

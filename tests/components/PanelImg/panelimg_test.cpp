@@ -9,6 +9,7 @@
 #include "components/PanelImg/PanelImg.h"
 #include "host/controls/Forms.h"
 #include "host/testing/Input.h"
+#include "support/ControlPixels.h"
 #include "support/PictureFolder.h"
 
 namespace {
@@ -42,12 +43,7 @@ class PanelImgTest : public ::testing::Test {
     Form->Show();
     Input::ProcessPendingEvents();
   }
-  TColor Shown(int x, int y) {
-    HDC dc = GetDC(Panel);
-    const TColor c = dc->Pixels(x, y);
-    ReleaseDC(Panel, dc);
-    return c;
-  }
+  TColor Shown(int x, int y) { return PixelOf(Panel, x, y); }
   std::unique_ptr<TForm> Form;
   TPanelImg* Panel = nullptr;
   TPictureFolder Folder;

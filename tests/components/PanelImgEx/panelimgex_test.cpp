@@ -10,6 +10,7 @@
 #include "components/PanelImgEx/PanelImgEx.h"
 #include "host/controls/Forms.h"
 #include "host/testing/Input.h"
+#include "support/ControlPixels.h"
 #include "imaging/kvpcx.h"
 #include "support/PictureFolder.h"
 
@@ -48,12 +49,7 @@ class PanelImgExTest : public ::testing::Test {
     Form->Show();
     Input::ProcessPendingEvents();
   }
-  TColor Shown(int x, int y) {
-    HDC dc = GetDC(Panel);
-    const TColor c = dc->Pixels(x, y);
-    ReleaseDC(Panel, dc);
-    return c;
-  }
+  TColor Shown(int x, int y) { return PixelOf(Panel, x, y); }
   // The bar's position and visibility after each report of the picture.
   struct TBarState {
     TProgressStage Stage;

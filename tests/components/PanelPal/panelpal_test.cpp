@@ -10,6 +10,7 @@
 #include "host/controls/Forms.h"
 #include "host/streaming/FormReader.h"
 #include "host/testing/Input.h"
+#include "support/ControlPixels.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ class PanelPalTest : public ::testing::Test {
     for (HPALETTE p : Palettes) DeleteObject(p);
   }
   HPALETTE Palette(int count) { return Palettes.emplace_back(RampPalette(count)); }
-  TColor Shown(int x, int y) {
-    HDC dc = GetDC(Pal);
-    const TColor c = dc->Pixels(x, y);
-    ReleaseDC(Pal, dc);
-    return c;
-  }
+  TColor Shown(int x, int y) { return PixelOf(Pal, x, y); }
 
   std::unique_ptr<TForm> Form;
   TPanelPal* Pal = nullptr;

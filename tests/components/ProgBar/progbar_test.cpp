@@ -68,12 +68,7 @@ struct TScene {
     ReleaseDC(Bar, dc);
     return spans;
   }
-  TColor Pixel(int x, int y) {
-    HDC dc = GetDC(Bar);
-    const TColor c = dc->Pixels(x, y);
-    ReleaseDC(Bar, dc);
-    return c;
-  }
+  TColor Pixel(int x, int y) { return PixelOf(Bar, x, y); }
   std::unique_ptr<TForm> Form;
   TProgBar* Bar = nullptr;
 };
