@@ -48,6 +48,27 @@ TEST(CanvasFill, FillRectTakesSwappedCornersAsTheBoxBetweenThem) {
   }
 }
 
+TEST(CanvasFill, FillsOfEveryLengthAndAlignmentTouchOnlyTheirPixels) {
+  // Fills write whole vectors between overlapping first and last ones: every length
+  // across the vector sizes, starting at every position within a cache line, must
+  // still cover exactly its box.
+  auto b = Surface(120, 3);
+  TCanvas* c = b->Canvas();
+  for (int left = 0; left < 17; ++left)
+    for (int width = 1; width <= 100; ++width) {
+      c->Brush()->SetColor(clWhite);
+      c->FillRect(Rect(0, 0, 120, 3));
+      c->Brush()->SetColor(clRed);
+      c->FillRect(Rect(left, 1, left + width, 2));
+      const std::string expected =
+          std::string(std::size_t(left), '.') + std::string(std::size_t(width), '#') +
+          std::string(std::size_t(120 - left - width), '.');
+      const auto picture = Picture(*b, clRed);
+      ASSERT_EQ(picture, (std::vector<std::string>{std::string(120, '.'), expected, std::string(120, '.')}))
+          << "left " << left << ", width " << width;
+    }
+}
+
 TEST(CanvasFill, PolygonFillModeIsContextStateThatSaveDCKeeps) {
   // A pentagram drawn in one stroke: its middle is inside twice, empty by the alternate
   // rule and filled by the winding rule.
