@@ -45,18 +45,6 @@ class THoverPolls {
   Cardinal Interval() const { return FInterval; }
   std::uint64_t Ticks() const { return FTicks; }
 
- private:
-  struct TEntry {
-    THoverPoll* Poll;
-    std::uint64_t Serial;
-  };
-
-  void Run(Cardinal interval) {
-    FInterval = interval;
-    if (!FTimer) FTimer = std::make_unique<platform::TTimer>([this] { Tick(); });
-    FTimer->Start(int(interval));
-  }
-
   // Ticks every poll that ran when the tick began and still runs when its turn comes:
   // a tick may stop, start or free any poll, its own included. A serial number tells a
   // poll that left from a new one at the same address.
@@ -74,6 +62,18 @@ class THoverPolls {
     }
     if (!FPolls.empty() && FInterval == THoverPoll::kInterval && ++FQuietTicks >= THoverPoll::kSettleTicks)
       Run(THoverPoll::kRestInterval);
+  }
+
+ private:
+  struct TEntry {
+    THoverPoll* Poll;
+    std::uint64_t Serial;
+  };
+
+  void Run(Cardinal interval) {
+    FInterval = interval;
+    if (!FTimer) FTimer = std::make_unique<platform::TTimer>([this] { Tick(); });
+    FTimer->Start(int(interval));
   }
 
   std::vector<TEntry> FPolls;
@@ -95,5 +95,7 @@ void THoverPoll::Stop() {
 Cardinal THoverPoll::CurrentInterval() { return THoverPolls::Instance().Interval(); }
 
 std::uint64_t THoverPoll::TickCount() { return THoverPolls::Instance().Ticks(); }
+
+void THoverPoll::TickNow() { THoverPolls::Instance().Tick(); }
 
 void NoteHoverPointerActivity() { THoverPolls::Instance().PointerActivity(); }

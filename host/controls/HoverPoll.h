@@ -39,6 +39,8 @@ class THoverPoll {
   static Cardinal CurrentInterval();
   // How many times the shared timer has ticked since the program started.
   static std::uint64_t TickCount();
+  // One tick at once, as the timer gives it (for tests and benchmarks that need many).
+  static void TickNow();
 
  private:
   friend class THoverPolls;
