@@ -86,18 +86,19 @@ TMemoryStream::~TMemoryStream() = default;
 void TMemoryStream::SetSize(Int64 value) {
   if (value < 0) value = 0;
   const Int64 oldSize = FSize;
-  // Bytes past the old capacity come zeroed from the resize; only the stale ones
-  // between the old size and the old capacity are cleared here.
-  const Int64 oldCapacity = Int64(FData.size());
-  if (value > oldCapacity) {
-    // Grow by at least half again, so that many small writes stay linear.
-    const Int64 grown = std::max<Int64>(value, oldCapacity + oldCapacity / 2);
-    FData.resize(std::size_t((grown + 0x1FFF) & ~Int64(0x1FFF)));
-  }
-  const Int64 stale = std::min(value, oldCapacity);
-  if (stale > oldSize) std::memset(FData.data() + oldSize, 0, std::size_t(stale - oldSize));
+  Reserve(value);
+  // The buffer grows uncleared: the new bytes become zero here, once.
+  if (value > oldSize) std::memset(FData.data() + oldSize, 0, std::size_t(value - oldSize));
   SetPointer(FData.data(), value);
   if (FPosition > value) FPosition = value;
+}
+
+void TMemoryStream::Reserve(Int64 capacity) {
+  const Int64 oldCapacity = Int64(FData.size());
+  if (capacity <= oldCapacity) return;
+  // Grow by at least half again, so that many small writes stay linear.
+  const Int64 grown = std::max<Int64>(capacity, oldCapacity + oldCapacity / 2);
+  FData.resize(std::size_t((grown + 0x1FFF) & ~Int64(0x1FFF)));
 }
 
 Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
@@ -122,9 +123,24 @@ void TMemoryStream::Clear() {
 
 void TMemoryStream::LoadFromStream(TStream* stream) {
   stream->SetPosition(0);
-  const Int64 count = stream->Size();
-  SetSize(count);
-  if (count != 0) stream->ReadBuffer(FMemory, count);
+  ReadFromStream(stream, stream->Size());
+}
+
+// The bytes go from the source straight into the stream's memory, which is not cleared
+// first: a large file is written once, not zeroed and then written.
+void TMemoryStream::ReadFromStream(TStream* source, Int64 count) {
+  if (count < 0) count = 0;
+  Reserve(count);
+  const Int64 got = count == 0 ? 0 : std::max<Int64>(0, source->Read(FData.data(), count));
+  if (got < count) {
+    // No stale or unread byte may ever show through the stream.
+    std::memset(FData.data(), 0, std::size_t(count));
+    SetPointer(FData.data(), 0);
+    FPosition = 0;
+    throw EReadError("Stream read error");
+  }
+  SetPointer(FData.data(), count);
+  FPosition = 0;
 }
 
 void TMemoryStream::LoadFromFile(const String& fileName) {
