@@ -127,11 +127,20 @@ void TMemoryStream::LoadFromStream(TStream* stream) {
 }
 
 // The bytes go from the source straight into the stream's memory, which is not cleared
-// first: a large file is written once, not zeroed and then written.
+// first: a large file is written once, not zeroed and then written. They are read in
+// blocks: one copy of a whole large file takes the path past the cache (non-temporal
+// stores), which is slower than block copies and leaves nothing of the file in the
+// cache for whoever reads it next, mostly a picture decoder.
 void TMemoryStream::ReadFromStream(TStream* source, Int64 count) {
+  constexpr Int64 kBlock = 64 * 1024;
   if (count < 0) count = 0;
   Reserve(count);
-  const Int64 got = count == 0 ? 0 : std::max<Int64>(0, source->Read(FData.data(), count));
+  Int64 got = 0;
+  while (got < count) {
+    const Int64 n = source->Read(FData.data() + got, std::min(kBlock, count - got));
+    if (n <= 0) break;
+    got += n;
+  }
   if (got < count) {
     // No stale or unread byte may ever show through the stream.
     std::memset(FData.data(), 0, std::size_t(count));
