@@ -8,6 +8,19 @@
 #include <new>
 #include <vector>
 
+// Under a sanitizer every buffer comes from the allocator it watches, exactly as large
+// as asked for, so that a step past its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVEX_SANITIZED_BUFFERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define TOLVEX_SANITIZED_BUFFERS 1
+#endif
+#endif
+#ifndef TOLVEX_SANITIZED_BUFFERS
+#define TOLVEX_SANITIZED_BUFFERS 0
+#endif
+
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
@@ -89,14 +102,14 @@ TKeptBlocks& Kept() {
 }  // namespace
 
 void* AllocateLargeBuffer(std::size_t bytes) {
-  if (bytes < kLarge) return ::operator new(bytes);
+  if (bytes < kLarge || TOLVEX_SANITIZED_BUFFERS) return ::operator new(bytes);
   const std::size_t rounded = Rounded(bytes);
   if (void* kept = Kept().Take(rounded)) return kept;
   return MapBlock(rounded);
 }
 
 void FreeLargeBuffer(void* memory, std::size_t bytes) {
-  if (bytes < kLarge)
+  if (bytes < kLarge || TOLVEX_SANITIZED_BUFFERS)
     ::operator delete(memory);
   else
     Kept().Keep(memory, Rounded(bytes));
