@@ -159,7 +159,21 @@ void TRatioReporter::PrintSummary(const std::vector<TRow>& rows) const {
   }
 }
 
+// The hand-written sections below the table (from its first "## " heading on), which a
+// new table keeps.
+static std::string NotesBelowTable(const std::string& file) {
+  std::ifstream in(file);
+  std::string line, notes;
+  bool below = false;
+  while (std::getline(in, line)) {
+    below = below || line.rfind("## ", 0) == 0;
+    if (below) notes += line + "\n";
+  }
+  return notes;
+}
+
 void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, const std::string& file) {
+  const std::string notes = NotesBelowTable(file);
   std::ofstream out(file);
   const std::time_t now = std::time(nullptr);
   char date[32];
@@ -186,4 +200,5 @@ void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, con
                   r.Peer.c_str(), r.OursSeconds * 1e3, r.PeerSeconds * 1e3, r.Ratio, r.Lowest, r.Highest, target);
     out << line;
   }
+  if (!notes.empty()) out << "\n" << notes;
 }

@@ -7,7 +7,8 @@
 //
 // HoverPolling (run only when asked for, --benchmark_filter=HoverPolling): the CPU time
 // that 10 s of the event loop take with the pointer resting on the button, as percent of
-// one core; the poll runs every 10 ms.
+// one core; the poll runs every 10 ms while the pointer moves and every 100 ms once it
+// rests. bench/idle_cpu.sh measures the same in the showcase program itself.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

@@ -8,7 +8,7 @@
 // button or a switch, grouped with its siblings through GroupIndex and AllowAllUp.
 //
 // The button paints directly on its own canvas, takes the click of a keyboard press on
-// the release of the key, polls the pointer with a 10 ms timer while it is hovered, and
+// the release of the key, polls the pointer every 10 ms while it is hovered, and
 // refreshes itself through WM_KVREFRESH: the parent's area under the button is
 // invalidated first, so the button copies a freshly drawn background.
 #pragma once
@@ -99,8 +99,8 @@ class TCustomKVTranButton : public TCustomControl {
   bool KeyPressed() const { return FKeyPressed; }
   // Where the caption was last drawn (client coordinates); part of the hit area.
   const TRect& TextRect() const { return FTextRect; }
-  // The timer that polls the pointer while the button is hovered; null otherwise.
-  TTimer* HoverTimer() const { return FHoverPoll.Timer(); }
+  // Whether the button polls the pointer: while it is hovered.
+  bool HoverPolling() const { return FHoverPoll.Active(); }
 
  protected:
   bool CanAutoSize(int& NewWidth, int& NewHeight) override;

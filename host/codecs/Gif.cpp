@@ -47,6 +47,13 @@ String GifMessage(int code) {
 
 [[noreturn]] void Refuse(const String& what) { throw EInvalidGraphic("GIF picture: " + what); }
 
+// The screen shows the frames; one far larger than any file of this size could cover is a
+// forgery, whether the file states it or a frame placed far out makes it.
+void RefuseScreenBeyondFile(int screenW, int screenH, Int64 fileBytes) {
+  if (Int64(screenW) * screenH > fileBytes * kMaxPixelsPerByte + (Int64(1) << 20))
+    Refuse("logical screen too large for the file (" + IntToStr(screenW) + " x " + IntToStr(screenH) + ")");
+}
+
 // Rows of an interlaced frame arrive in four passes.
 std::vector<int> FrameRowOrder(int height, bool interlaced) {
   std::vector<int> order;
@@ -121,10 +128,7 @@ void TGIFImage::LoadFromStream(TStream* stream) {
   int screenW = gif->SWidth, screenH = gif->SHeight;
   if (Int64(screenW) * screenH > kMaxPictureBytes)
     Refuse("logical screen too large (" + IntToStr(screenW) + " x " + IntToStr(screenH) + ")");
-  // The screen shows the frames; one far larger than any file of this size could cover
-  // is a forgery.
-  if (Int64(screenW) * screenH > fileBytes * kMaxPixelsPerByte + (Int64(1) << 20))
-    Refuse("logical screen too large for the file (" + IntToStr(screenW) + " x " + IntToStr(screenH) + ")");
+  RefuseScreenBeyondFile(screenW, screenH, fileBytes);
 
   auto bitmap = std::make_unique<TBitmap>();
   std::vector<Byte*> rows;
@@ -193,6 +197,7 @@ void TGIFImage::LoadFromStream(TStream* stream) {
           // No logical screen: the frame's extent serves.
           screenW = int(std::min<Int64>(Int64(d.Left) + d.Width, 65535));
           screenH = int(std::min<Int64>(Int64(d.Top) + d.Height, 65535));
+          RefuseScreenBeyondFile(screenW, screenH, fileBytes);
         }
         if (screenW <= 0 || screenH <= 0) Refuse("the picture has no pixels");
         const ColorMapObject* map = d.ColorMap != nullptr ? d.ColorMap : gif->SColorMap;

@@ -6,6 +6,7 @@
 
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/Forms.h"
+#include "host/controls/HoverPoll.h"
 
 // --- host state ---
 
@@ -44,6 +45,7 @@ bool GetCursorPos(TPoint& point) {
 
 bool SetCursorPos(int X, int Y) {
   HostState().CursorPos = {X, Y};
+  NoteHoverPointerActivity();
   return true;
 }
 

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "host/graphics/CanvasPrivate.h"
 
@@ -96,25 +99,99 @@ TDrawScope::~TDrawScope() {
 
 // --- pixel writers ---
 
-// Fills are bound by stores: the wide vector units store twice as much per cycle, so the
-// fill is compiled for them too and the processor's best version is chosen at start.
-__attribute__((target_clones("avx2", "default"))) void FillPixels(std::uint32_t* out, std::size_t n,
-                                                                   std::uint32_t pixel) {
-  for (std::size_t i = 0; i < n; ++i) out[i] = pixel;
+// Fills are bound by stores, and a store that crosses a cache line costs two. So the
+// vector fills write whole aligned vectors between a first and a last unaligned one
+// (which overlap them), with the widest vectors the processor has. A box is filled by
+// one call that keeps its rows in registers: a load from memory between the rows would
+// wait on the stores still under way whose addresses look alike in their low bits.
+namespace {
+
+// Fills `rows` rows of n pixels from `first` on, `stride` pixels apart.
+using TFillRows = void (*)(std::uint32_t* first, std::ptrdiff_t stride, int rows, std::size_t n,
+                           std::uint32_t pixel);
+
+void FillRowsPlain(std::uint32_t* first, std::ptrdiff_t stride, int rows, std::size_t n,
+                   std::uint32_t pixel) {
+  for (; rows > 0; --rows, first += stride)
+    for (std::size_t i = 0; i < n; ++i) first[i] = pixel;
 }
+
+#if defined(__x86_64__)
+// Up to 16 pixels with two overlapping stores of the widest vector that fits.
+__attribute__((target("avx2"))) inline void FillShort(std::uint32_t* out, std::size_t n, std::uint32_t pixel) {
+  if (n >= 8) {
+    const __m256i v = _mm256_set1_epi32(int(pixel));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + n - 8), v);
+  } else if (n >= 4) {
+    const __m128i v = _mm_set1_epi32(int(pixel));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + n - 4), v);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = pixel;
+  }
+}
+
+__attribute__((target("avx2"))) void FillRowsAvx2(std::uint32_t* first, std::ptrdiff_t stride, int rows,
+                                                  std::size_t n, std::uint32_t pixel) {
+  const __m256i v = _mm256_set1_epi32(int(pixel));
+  for (; rows > 0; --rows, first += stride) {
+    if (n <= 16) {
+      FillShort(first, n, pixel);
+      continue;
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first), v);
+    auto* p = reinterpret_cast<__m256i*>((reinterpret_cast<std::uintptr_t>(first) + 32) & ~std::uintptr_t(31));
+    auto* const last = reinterpret_cast<__m256i*>(first + n - 8);
+    for (; p < last; ++p) _mm256_store_si256(p, v);
+    _mm256_storeu_si256(last, v);
+  }
+}
+
+__attribute__((target("avx512f,avx2"))) void FillRowsAvx512(std::uint32_t* first, std::ptrdiff_t stride,
+                                                           int rows, std::size_t n, std::uint32_t pixel) {
+  const __m512i v = _mm512_set1_epi32(int(pixel));
+  for (; rows > 0; --rows, first += stride) {
+    if (n <= 16) {
+      FillShort(first, n, pixel);
+      continue;
+    }
+    _mm512_storeu_si512(first, v);
+    auto* p = reinterpret_cast<std::uint32_t*>((reinterpret_cast<std::uintptr_t>(first) + 64) & ~std::uintptr_t(63));
+    std::uint32_t* const last = first + n - 16;
+    for (; p < last; p += 16) _mm512_store_si512(p, v);
+    _mm512_storeu_si512(last, v);
+  }
+}
+#endif
+
+TFillRows ChooseFillRows() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx512f")) return FillRowsAvx512;
+  if (__builtin_cpu_supports("avx2")) return FillRowsAvx2;
+#endif
+  return FillRowsPlain;
+}
+
+// Chosen on first use, so that drawing during another unit's start-up finds it set.
+TFillRows FillRows() {
+  static const TFillRows fill = ChooseFillRows();
+  return fill;
+}
+
+}  // namespace
 
 void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pixel) {
   if (y < clip.Top || y >= clip.Bottom) return;
   x0 = std::max(x0, clip.Left);
   x1 = std::min(x1, clip.Right);
   if (x0 >= x1) return;
-  FillPixels(s.Row(y) + x0, std::size_t(x1 - x0), pixel);
+  FillRows()(s.Row(y) + x0, 0, 1, std::size_t(x1 - x0), pixel);
 }
 
 void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel) {
   if (!IntersectRect(box, box, clip)) return;
-  const std::size_t n = std::size_t(box.Width());
-  for (int y = box.Top; y < box.Bottom; ++y) FillPixels(s.Row(y) + box.Left, n, pixel);
+  FillRows()(s.Row(box.Top) + box.Left, s.Stride, box.Height(), std::size_t(box.Width()), pixel);
 }
 
 // Combines a run of pixels with the pen through the modes that shape fills take most

@@ -4,6 +4,8 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "host/graphics/CanvasPrivate.h"
@@ -49,35 +51,109 @@ inline int SourceStep(int i, int n, int m) {
 
 namespace {
 
-// out[k] = in[map[k]], opaque: the inner loop of stretching. The processors' gather
-// instructions fetch eight source pixels at once; the plain loop serves the others.
-void GatherRowPlain(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
-                    const int* __restrict map, int n) {
-  for (int k = 0; k < n; ++k) out[k] = in[map[k]] | kOpaque;
-}
-
+// out[k] = in[map[k]], opaque: the inner loop of stretching, prepared once a blit for its
+// column map. Where each group of destination pixels reads within a window of 32
+// source pixels (stretches to more than about half the width), two loads and a permute
+// make a group; otherwise the processors' gather instructions fetch eight pixels at a
+// time, which costs several times more; the plain loop serves processors with neither.
+class TColumnGather {
+ public:
+  TColumnGather(std::span<const int> map, int sourceWidth) : FMap(map) {
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) void GatherRowAvx2(std::uint32_t* __restrict out,
-                                                   const std::uint32_t* __restrict in,
-                                                   const int* __restrict map, int n) {
-  const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
-  int k = 0;
-  for (; k + 8 <= n; k += 8) {
-    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(map + k));
-    const __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(in), index, 4);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(pixels, opaque));
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    if (!avx512 || sourceWidth < kWindow) return;
+    for (const int group : {16, 8})
+      if (Plan(group, sourceWidth)) return;
+#endif
   }
-  GatherRowPlain(out + k, in, map + k, n - k);
-}
+
+  void Row(std::uint32_t* out, const std::uint32_t* in) const {
+    const int n = int(FMap.size());
+#if defined(__x86_64__)
+    if (FGroup > 0) {
+      const int k = PermuteRow(out, in);
+      return Plain(out + k, in, FMap.data() + k, n - k);
+    }
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) return GatherAvx2(out, in, FMap.data(), n);
+#endif
+    Plain(out, in, FMap.data(), n);
+  }
+
+ private:
+  static constexpr int kWindow = 32;  // source pixels that two vectors of 16 hold
+
+  static void Plain(std::uint32_t* __restrict out, const std::uint32_t* __restrict in,
+                    const int* __restrict map, int n) {
+    for (int k = 0; k < n; ++k) out[k] = in[map[k]] | kOpaque;
+  }
+
+  // Each whole group's window starts at its first source pixel, moved left where the
+  // window would pass the source's right edge; false if a group reads beyond its window.
+  bool Plan(int group, int sourceWidth) {
+    const std::size_t groups = FMap.size() / std::size_t(group);
+    FBases.assign(groups, 0);
+    FOffsets.assign(groups * std::size_t(group) + 16, 0);  // a group of 8 loads 16
+    for (std::size_t g = 0; g < groups; ++g) {
+      const auto first = FMap.begin() + std::ptrdiff_t(g) * group;
+      const auto [lo, hi] = std::minmax_element(first, first + group);
+      const int base = std::min(*lo, sourceWidth - kWindow);
+      if (*lo < 0 || *hi - base >= kWindow) {
+        FGroup = 0;
+        return false;
+      }
+      FBases[g] = base;
+      for (int i = 0; i < group; ++i) FOffsets[g * std::size_t(group) + std::size_t(i)] = first[i] - base;
+    }
+    FGroup = group;
+    return true;
+  }
+
+#if defined(__x86_64__)
+  // The whole groups of a row; returns how many destination pixels they made. (The
+  // compiler's own header warns of an undefined upper half in taking a vector's lower
+  // half, which is what is wanted.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+  __attribute__((target("avx512f"))) int PermuteRow(std::uint32_t* __restrict out,
+                                                    const std::uint32_t* __restrict in) const {
+    const __m512i opaque = _mm512_set1_epi32(int(kOpaque));
+    const std::size_t groups = FBases.size();
+    for (std::size_t g = 0; g < groups; ++g) {
+      const std::uint32_t* window = in + FBases[g];
+      const __m512i index = _mm512_loadu_si512(FOffsets.data() + g * std::size_t(FGroup));
+      const __m512i pixels =
+          _mm512_or_si512(_mm512_permutex2var_epi32(_mm512_loadu_si512(window), index,
+                                                    _mm512_loadu_si512(window + 16)),
+                          opaque);
+      std::uint32_t* to = out + g * std::size_t(FGroup);
+      if (FGroup == 16)
+        _mm512_storeu_si512(to, pixels);
+      else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm512_castsi512_si256(pixels));
+    }
+    return int(groups) * FGroup;
+  }
+#pragma GCC diagnostic pop
+
+  __attribute__((target("avx2"))) static void GatherAvx2(std::uint32_t* __restrict out,
+                                                         const std::uint32_t* __restrict in,
+                                                         const int* __restrict map, int n) {
+    const __m256i opaque = _mm256_set1_epi32(int(kOpaque));
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+      const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(map + k));
+      const __m256i pixels = _mm256_i32gather_epi32(reinterpret_cast<const int*>(in), index, 4);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), _mm256_or_si256(pixels, opaque));
+    }
+    Plain(out + k, in, map + k, n - k);
+  }
 #endif
 
-void GatherRow(std::uint32_t* out, const std::uint32_t* in, const int* map, int n) {
-#if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return GatherRowAvx2(out, in, map, n);
-#endif
-  GatherRowPlain(out, in, map, n);
-}
+  std::span<const int> FMap;
+  int FGroup = 0;  // destination pixels per permute; 0: no permutes
+  std::vector<int> FBases, FOffsets;
+};
 
 }  // namespace
 
@@ -143,6 +219,9 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
   const bool straight = needsSource && sw == width && !flipX && rop == SRCCOPY &&
                         columns.front() >= 0 && columns.back() >= 0;
 
+  std::optional<TColumnGather> gather;
+  if (plainCopy && !straight) gather.emplace(columns, sourceSurface.Width);
+
   for (int dy = target.Top; dy < target.Bottom; ++dy) {
     std::uint32_t* out = d.Row(dy);
     if (!needsSource) {
@@ -165,7 +244,7 @@ bool Blit(HDC dest, int x, int y, int width, int height, HDC source, int sx, int
     const int* __restrict map = columns.data();
     const int n = target.Width();
     if (plainCopy) {  // stretching: a gather through the column map
-      GatherRow(o, in, map, n);
+      gather->Row(o, in);
       continue;
     }
     for (int k = 0; k < n; ++k) {

@@ -4,6 +4,7 @@
 // signals become the toolkit's notification messages.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +32,16 @@ unsigned ModifiersOf(Qt::KeyboardModifiers mods) {
   if (mods & Qt::ControlModifier) m |= kControl;
   if (mods & Qt::AltModifier) m |= kAlt;
   return m;
+}
+
+// Where the pointer went when it left `window`: the point synthetic input names for its
+// own leave; for the window system's, its pointer, if that lies outside the window
+// (Qt delivers leaves that it makes itself as well, where the pointer may not have gone).
+std::optional<TPoint> LeavePointer(const QEvent* e, const QWidget* window) {
+  if (const auto* synthetic = dynamic_cast<const TSyntheticLeaveEvent*>(e)) return synthetic->To;
+  const QPoint p = QCursor::pos();
+  if (window->frameGeometry().contains(p)) return std::nullopt;
+  return TPoint{p.x(), p.y()};
 }
 
 unsigned ButtonsOf(Qt::MouseButtons buttons) {
@@ -362,7 +373,7 @@ bool TQtWindow::Translate(QWidget* widget, QEvent* e) {
       return true;
     }
     case QEvent::Leave:
-      if (own && widget->isWindow()) FClient->WindowLeave();
+      if (own && widget->isWindow()) FClient->WindowLeave(LeavePointer(e, widget));
       return false;
     case QEvent::FocusIn:
       // A native control that Qt focused (by a click) takes the toolkit's focus.

@@ -126,6 +126,7 @@ TEST(Gif, ForgedSizesAreRefused) {
       {"huge logical screen", HandMadeGif("GIF89a", 65535, 65535, 0, 0, 2, 2, true)},
       {"screen larger than the file can cover", HandMadeGif("GIF89a", 10000, 10000, 0, 0, 2, 2, true)},
       {"frame far beyond the screen", HandMadeGif("GIF89a", 4, 4, 65000, 65000, 2, 2, true)},
+      {"no screen, a frame placed far out", HandMadeGif("GIF89a", 0, 0, 4096, 63232, 2, 2, true)},
       {"frame larger than its data", HandMadeGif("GIF89a", 4, 4, 0, 0, 9000, 9000, true)},
       {"no pixels", HandMadeGif("GIF89a", 0, 4, 0, 0, 0, 4, true)},
       {"not a GIF", {'B', 'M', 0, 0, 0, 0, 0, 0}},

@@ -48,6 +48,27 @@ TEST(CanvasFill, FillRectTakesSwappedCornersAsTheBoxBetweenThem) {
   }
 }
 
+TEST(CanvasFill, FillsOfEveryLengthAndAlignmentTouchOnlyTheirPixels) {
+  // Fills write whole vectors between overlapping first and last ones: every length
+  // across the vector sizes, starting at every position within a cache line, must
+  // still cover exactly its box.
+  auto b = Surface(120, 3);
+  TCanvas* c = b->Canvas();
+  for (int left = 0; left < 17; ++left)
+    for (int width = 1; width <= 100; ++width) {
+      c->Brush()->SetColor(clWhite);
+      c->FillRect(Rect(0, 0, 120, 3));
+      c->Brush()->SetColor(clRed);
+      c->FillRect(Rect(left, 1, left + width, 2));
+      const std::string expected =
+          std::string(std::size_t(left), '.') + std::string(std::size_t(width), '#') +
+          std::string(std::size_t(120 - left - width), '.');
+      const auto picture = Picture(*b, clRed);
+      ASSERT_EQ(picture, (std::vector<std::string>{std::string(120, '.'), expected, std::string(120, '.')}))
+          << "left " << left << ", width " << width;
+    }
+}
+
 TEST(CanvasFill, PolygonFillModeIsContextStateThatSaveDCKeeps) {
   // A pentagram drawn in one stroke: its middle is inside twice, empty by the alternate
   // rule and filled by the winding rule.
@@ -310,6 +331,39 @@ TEST(CanvasBlit, StretchDrawIsNearestNeighbour) {
   small->Canvas()->StretchDraw(Rect(0, 0, 2, 1), &wide);
   EXPECT_EQ(small->Canvas()->Pixels(0, 0), clLime);
   EXPECT_EQ(small->Canvas()->Pixels(1, 0), clYellow);
+}
+
+TEST(CanvasBlit, StretchesOfEveryScaleShowTheSourcePixelUnderEachCentre) {
+  // Wide rows are stretched by groups of target pixels that read a window of the
+  // source: near the right edge, at scales up and down and mirrored, every target pixel
+  // must still show the source column under its centre. Each source column has a
+  // colour of its own.
+  struct TCase {
+    int SourceWidth, TargetWidth;
+  };
+  const TCase cases[] = {{40, 200}, {100, 100}, {100, 99}, {100, 60}, {100, 51}, {100, 43},
+                         {1000, 432}, {100, 20}, {37, 64}, {20, 50}, {33, 16}};
+  for (const TCase& c : cases)
+    for (const bool mirrored : {false, true}) {
+      TBitmap source(c.SourceWidth, 2, pf32bit);
+      for (int x = 0; x < c.SourceWidth; ++x) {
+        source.Canvas()->SetPixels(x, 0, TColor(17 * x + 1));
+        source.Canvas()->SetPixels(x, 1, clBlack);
+      }
+      auto b = Surface(c.TargetWidth, 1);
+      if (mirrored)
+        StretchBlt(b->Canvas()->Handle(), c.TargetWidth, 0, -c.TargetWidth, 1, source.Canvas()->Handle(), 0, 0,
+                   c.SourceWidth, 1, SRCCOPY);
+      else
+        StretchBlt(b->Canvas()->Handle(), 0, 0, c.TargetWidth, 1, source.Canvas()->Handle(), 0, 0, c.SourceWidth,
+                   1, SRCCOPY);
+      for (int x = 0; x < c.TargetWidth; ++x) {
+        const int i = mirrored ? c.TargetWidth - 1 - x : x;
+        const int column = (2 * i + 1) * c.SourceWidth / (2 * c.TargetWidth);
+        ASSERT_EQ(b->Canvas()->Pixels(x, 0), TColor(17 * column + 1))
+            << c.SourceWidth << " -> " << c.TargetWidth << (mirrored ? " mirrored" : "") << ", x " << x;
+      }
+    }
 }
 
 TEST(CanvasBlit, TransparentBitmapSkipsItsBottomLeftColour) {
