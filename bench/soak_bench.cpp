@@ -14,10 +14,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "AskedFor.h"
 #include "app/Main_U.h"
 #include "host/controls/HoverPoll.h"
 #include "host/testing/Input.h"
@@ -115,15 +115,8 @@ void BM_Soak(benchmark::State& state) {
       double(heap0) / 1048576.0, double(heap1) / 1048576.0, double(heap1 - heap0) / 1024.0);
 }
 
-// Registered only when the command line asks for it, so that the default run stays short.
-bool Asked(const char* what) {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return line.find(what) != std::string::npos;
-}
-
 const bool kRegistered = [] {
-  if (Asked("Soak"))
+  if (AskedFor("Soak"))
     benchmark::RegisterBenchmark("Showcase/Soak/tolvex", BM_Soak)->Iterations(1)->Unit(benchmark::kSecond);
   return true;
 }();

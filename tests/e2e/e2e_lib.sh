@@ -105,8 +105,9 @@ expect_running() {
 
 # --- input, in window coordinates ---
 
-# The pointer goes to a place where it touches nothing that shows a hover face.
-park_pointer() { xdotool mousemove --window "$window" 216 300; }
+# The pointer goes to a place where it touches nothing that shows a hover face on any
+# page: the title panel.
+park_pointer() { xdotool mousemove --window "$window" 216 102; }
 click_at() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   park_pointer

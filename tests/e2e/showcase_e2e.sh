@@ -170,6 +170,78 @@ step_image_page() {
   done
 }
 
+# Whether the buttons in the given places look up (as in the reference) or down (not
+# as in it): "up GEOMETRY" or "down GEOMETRY" for each button.
+buttons_are() {  # reference, name, state geometry ...
+  local reference=$1 state
+  shoot "$2"
+  shift 2
+  while [ "$#" -gt 0 ]; do
+    state=$1
+    case $state in
+      up) shown_like "$reference" "$2" 10 || return 1 ;;
+      down) shown_changed "$reference" "$2" 100 || return 1 ;;
+    esac
+    shift 2
+  done
+}
+expect_buttons() {  # reference, name, message, state geometry ...
+  local reference=$1 name=$2 message=$3
+  shift 3
+  wait_for "$patience" buttons_are "$reference" "$name" "$@" || fail "$message"
+}
+
+# The button group page: ButtonGroup1's buttons are switches of one group, so a click
+# puts one down and releases the other.
+step_button_group_page() {
+  local reference first=95x19+93+148 second=95x19+224+148
+  reference=$(reference_of 01)
+  click_button 1
+  expect_window_like "$reference" p01 "the button group page does not show"
+  click_at 270 157
+  expect_buttons "$reference" p01-second "a click on 'Buttongroup 2' did not put it down" up "$first" down "$second"
+  click_at 140 157
+  expect_buttons "$reference" p01-first "a click on 'Buttongroup 1' did not release 'Buttongroup 2'" down "$first" up "$second"
+}
+
+# The skinned button page: a click puts the switch KVButton4 ("But &4") down, and its
+# accelerator Alt+5 works KVButton5 ("But &5") from the keyboard. The buttons lie at
+# (73, 320) and (73, 360) of the window.
+step_kvbutton_page() {
+  local reference four=112x27+77+324 five=112x27+77+364
+  reference=$(reference_of 06)
+  click_button 10
+  expect_window_like "$reference" p06 "the skinned button page does not show"
+  click_at 133 337
+  expect_buttons "$reference" p06-four "a click did not put the switch KVButton4 down" down "$four" up "$five"
+  xdotool key --window "$window" alt+5
+  expect_buttons "$reference" p06-five "Alt+5 did not put the switch KVButton5 down" down "$four" down "$five"
+}
+
+# The see-through button page: in group 1 (AllowAllUp on) a switch put down releases
+# the other, and a click on the down one releases it; in group 2 (AllowAllUp off) the
+# down switch stays down when it is clicked again. Buttons 3, 4 and 5 lie 29 pixels
+# apart from (40, 302) of the window.
+step_tran_button_page() {
+  local reference three=196x25+42+305 four=196x25+42+334 five=196x25+42+363
+  reference=$(reference_of 07)
+  click_button 11
+  expect_window_like "$reference" p07 "the see-through button page does not show"
+  click_at 140 317
+  expect_buttons "$reference" p07-three "a click did not put KVTranButton3 down" down "$three" up "$four"
+  click_at 140 346
+  expect_buttons "$reference" p07-four "KVTranButton4 going down did not release KVTranButton3" up "$three" down "$four"
+  click_at 140 346
+  expect_buttons "$reference" p07-four-up "a click on the down KVTranButton4 did not release it" up "$four"
+  click_at 140 375
+  expect_buttons "$reference" p07-five "a click did not put KVTranButton5 down" down "$five"
+  click_at 140 375
+  # KVTranButton3 going down shows that the window has handled the click before it.
+  click_at 140 317
+  expect_buttons "$reference" p07-five-again "KVTranButton5 came up although its group does not allow it" \
+    down "$three" down "$five"
+}
+
 # The label page comes up with its tab "mit Text" in front; a click on "mit Caption"
 # shows the other sheet, Ctrl+Tab turns back.
 step_label_page() {
@@ -179,6 +251,17 @@ step_label_page() {
   expect_region_changed "$(reference_of 05)" 422x315+5+161 p05-caption "clicking the tab 'mit Caption' did not show its sheet" 5000
   xdotool key --window "$window" ctrl+Tab
   expect_window_like "$(reference_of 05)" p05-back "Ctrl+Tab did not turn back to the tab 'mit Text'"
+}
+
+# The 3D panel page comes up with "Beispiele 1" in front; a click on "Beispiele 2" shows
+# the stretched, tiled and outlined panels.
+step_panel3d_page() {
+  local reference
+  reference=$(reference_of 11)
+  click_button 15
+  expect_window_like "$reference" p11 "the 3D panel page does not show"
+  click_at 100 143
+  expect_region_changed "$reference" 420x315+6+155 p11-second "clicking the tab 'Beispiele 2' did not show its sheet" 5000
 }
 
 # The track bar page: "Horizontal" in front. Dragging KVTrackBar6's thumb to the end
@@ -347,7 +430,8 @@ run_steps() {
 start_display
 make_pictures
 render_references
-run_steps start toolbar image_page label_page trackbar_page colour_page font_page edit_page \
+run_steps start toolbar image_page button_group_page kvbutton_page tran_button_page label_page panel3d_page \
+  trackbar_page colour_page font_page edit_page \
   progress_page progress_trans_page cursor_page
 expect_running
 close_program

@@ -69,6 +69,10 @@ class THostWidget : public QWidget {
  public:
   THostWidget(TQtWindow* window, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), FWindow(window) {
     setAttribute(Qt::WA_NoSystemBackground);
+    // Every paint shows the client's pixels for the whole area (a see-through control
+    // composes its parent's pixels into its own), so Qt need not paint what lies under
+    // this window in its parent: a repaint of a child leaves the parent's window alone.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
   }

@@ -657,8 +657,8 @@ TEST(KVTranButtonLooks, TextEffectsAreOnePixelCopiesOfTheCaption) {
   }
 }
 
-// A caption drawn before over other pixels, in another state or another font is drawn
-// anew: the button shows what a fresh one shows.
+// A button painted before over other pixels, in another state, font, strip or frame is
+// drawn anew: the button shows what a fresh one shows.
 TEST(KVTranButtonLooks, RepaintedCaptionsMatchAFreshDrawing) {
   struct TCase {
     const char* Name;
@@ -669,6 +669,9 @@ TEST(KVTranButtonLooks, RepaintedCaptionsMatchAFreshDrawing) {
       {"another font", [](TScene& s) { s.Button->Font()->SetHeight(-15); }},
       {"another caption colour", [](TScene& s) { s.Button->Font()->SetColor(clBlue); }},
       {"another caption", [](TScene& s) { s.Button->SetCaption("Wqj&Mb"); }},
+      {"another strip", [](TScene& s) { SetStrip(s.Button->Glyph1(), Strip(40, 20, kGlyph2Colors).get()); }},
+      {"a flat frame", [](TScene& s) { s.Button->SetButtonStyle(TButtonStyle::bsFlat); }},
+      {"disabled", [](TScene& s) { s.Button->SetEnabled(false); }},
   };
   auto setup = [](TScene& s) {
     s.Button->SetAutoSize(false);
