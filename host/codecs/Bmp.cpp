@@ -568,3 +568,19 @@ void SaveBmpToStream(TStream* stream, const TBitmap& bitmap) {
     stream->WriteBuffer(line.data(), rowBytes);
   }
 }
+
+bool ReadBmpLayout(const void* data, std::size_t size, int& width, int& height, TPixelFormat& format) {
+  try {
+    TReadOnlyMemoryStream stream(data, Int64(size));
+    TSource source(&stream);
+    std::uint32_t offBits = 0;
+    const THeader h = ReadHeader(source, offBits);
+    bool sameLayout = false;
+    format = TargetFormat(h, sameLayout);
+    width = int(h.Width);
+    height = int(h.Height);
+    return true;
+  } catch (const EInvalidGraphic&) {
+    return false;
+  }
+}
