@@ -147,13 +147,22 @@ std::pair<int, int> ClippedRows(const TRect& box, const TRect& clip) {
 // larger ones are outlined solid.
 constexpr std::int64_t kLongestDashedOutline = 1 << 16;
 
+// A stretch of a path along a row: the points From, From + (Step, 0), ... (Count of
+// them). A walk round a figure is mostly such stretches, one per side of a row.
+struct TPathRun {
+  TPoint From;
+  int Count = 1;
+  int Step = 0;  // +1 rightwards, -1 leftwards
+  TPoint Last() const { return {From.X + (Count - 1) * Step, From.Y}; }
+};
+
 // The outline pixels of a figure in the order of a walk round it: from the first row of
 // the right side's top arc (a square box: from its top right corner) upwards, across the
 // top leftwards, down the left side, across the bottom and up the right side, as the
 // platform's dash patterns run.
 struct TOutlineWalk {
-  std::vector<std::vector<TPoint>> Pieces;  // the walk, cut where it leaves the window
-  bool Whole = true;                        // nothing was cut: the walk closes on itself
+  std::vector<std::vector<TPathRun>> Pieces;  // the walk, cut where it leaves the window
+  bool Whole = true;                          // nothing was cut: the walk closes on itself
 };
 
 // The walk round a figure, keeping the pixels inside `window`; where it leaves the
@@ -162,13 +171,10 @@ struct TOutlineWalk {
 TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
   TOutlineWalk walk;
   const TRect& box = figure.Box();
-  // A walk round the visible part of a figure passes each of its rows and columns
-  // about twice.
+  // A walk round the visible part of a figure holds about two runs a row.
   auto extent = [](int from, int to) { return std::max<std::int64_t>(0, std::int64_t(to) - from); };
-  const std::int64_t visible =
-      2 * (std::min(extent(box.Left, box.Right), extent(window.Left, window.Right)) +
-           std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom))) + 4;
-  std::vector<TPoint>* piece = nullptr;
+  const std::int64_t visible = 2 * std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom)) + 4;
+  std::vector<TPathRun>* piece = nullptr;
   auto skip = [&] {
     piece = nullptr;
     walk.Whole = false;
@@ -179,10 +185,7 @@ TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
       piece = &walk.Pieces.emplace_back();
       piece->reserve(std::size_t(std::clamp<std::int64_t>(visible, 0, 1 << 16)));
     }
-    const std::size_t at = piece->size();
-    piece->resize(at + std::size_t(n));
-    TPoint* out = piece->data() + at;
-    for (int i = 0; i < n; ++i) out[i] = {x + i * step, y};
+    piece->push_back({{x, y}, n, n > 1 ? step : 0});
   };
   const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
   const int start = figure.StartRow();
@@ -242,15 +245,15 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
   const TOutlineWalk whole = OutlineWalk(figure, everything);
   if (whole.Pieces.empty()) return;
-  const std::vector<TPoint>& walk = whole.Pieces.front();
-  for (std::size_t i = 0; i < walk.size(); ++i) {
-    const bool on = DashOn(pattern, int(i));
-    const TPoint p = walk[i];
-    if (on)
-      PenPixel(s, clip, p.X, p.Y, penPixel, mode);
-    else if (opaqueGaps)
-      PenPixel(s, clip, p.X, p.Y, gapPixel, mode);
-  }
+  int i = 0;  // the position in the walk, which the pattern follows
+  for (const TPathRun& run : whole.Pieces.front())
+    for (int k = 0; k < run.Count; ++k, ++i) {
+      const int x = run.From.X + k * run.Step, y = run.From.Y;
+      if (DashOn(pattern, i))
+        PenPixel(s, clip, x, y, penPixel, mode);
+      else if (opaqueGaps)
+        PenPixel(s, clip, x, y, gapPixel, mode);
+    }
 }
 
 // Fills and outlines a box of at least 3 x 3 pixels inside the clip with square corners
@@ -736,18 +739,24 @@ TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX,
   return area.Left < area.Right && area.Top < area.Bottom ? area : TRect{};
 }
 
-// Adds what a wide pen along surface points covers: the segments' bodies and a dot on
-// every point (the ends and the joins are round).
-void AddWidePath(TPenCoverage& coverage, std::span<const TPoint> points, bool closed, TPenShapes& pen) {
-  if (coverage.Empty() || points.empty()) return;
-  // Every segment stamps the dot on its first point; the last point of an open path
-  // gets its own. A run of k equal one-pixel steps along a row is one stamp whose spans
-  // are k - 1 pixels longer: the same pixels as k stamps.
-  const std::size_t n = points.size();
-  const std::size_t segments = closed && n > 2 ? n : n - 1;
-  auto at = [&](std::size_t i) { return points[i < n ? i : i - n]; };  // i <= n
-  for (std::size_t i = 0; i < segments;) {
-    const TPoint a = at(i), b = at(i + 1);
+// Adds what a wide pen along a path covers: the segments' bodies and a dot on every
+// point (the ends and the joins are round). Every segment stamps the dot on its first
+// point; the last point of an open path gets its own. The k - 1 equal one-pixel steps
+// of a run of k points along a row are one stamp whose spans are k - 2 pixels longer:
+// the same pixels as a stamp at each.
+void AddWidePath(TPenCoverage& coverage, std::span<const TPathRun> path, bool closed, TPenShapes& pen) {
+  if (coverage.Empty() || path.empty()) return;
+  std::size_t points = 0;
+  for (const TPathRun& run : path) points += std::size_t(run.Count);
+  // A closed path of two points is the segment between them.
+  const bool wraps = closed && points > 2;
+  const std::size_t n = path.size();
+  for (std::size_t i = 0; i < n;) {
+    const TPathRun& run = path[i];
+    if (run.Count > 1) pen.Step(run.Step, 0).Stamp(coverage, run.From, (run.Count - 2) * run.Step);
+    if (i + 1 == n && !wraps) break;
+    // The step from the run's last point to the next run's first.
+    const TPoint a = run.Last(), b = path[i + 1 < n ? i + 1 : 0].From;
     const int dx = b.X - a.X, dy = b.Y - a.Y;
     if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
       WideSegment(coverage, a, b, pen.Width(), pen.Crossings());
@@ -755,22 +764,22 @@ void AddWidePath(TPenCoverage& coverage, std::span<const TPoint> points, bool cl
       ++i;
       continue;
     }
-    std::size_t k = 1;
-    if (dy == 0 && dx != 0)
-      while (i + k < segments && at(i + k + 1).Y == a.Y && at(i + k + 1).X - at(i + k).X == dx) ++k;
     if (dx == 0 && dy != 0) {
-      // A run of k equal steps up or down a column: one stamp of the column's union.
-      while (i + k < segments && at(i + k + 1).X == a.X && at(i + k + 1).Y - at(i + k).Y == dy) ++k;
+      // Single points straight up or down a column: one stamp of the column's union.
+      std::size_t k = 1;
+      while (i + k + 1 < n && path[i + k].Count == 1 && path[i + k + 1].From.X == a.X &&
+             path[i + k + 1].From.Y - path[i + k].From.Y == dy)
+        ++k;
       if (k > 1) {
-        pen.Step(dx, dy).StampColumn(coverage, {a.X, dy > 0 ? a.Y : a.Y - int(k - 1)}, int(k));
+        pen.Step(0, dy).StampColumn(coverage, {a.X, dy > 0 ? a.Y : a.Y - int(k - 1)}, int(k));
         i += k;
         continue;
       }
     }
-    pen.Step(dx, dy).Stamp(coverage, a, int(k - 1) * dx);
-    i += k;
+    pen.Step(dx, dy).Stamp(coverage, a);
+    ++i;
   }
-  if (segments < n) pen.Dot().Stamp(coverage, points.back());
+  if (!wraps) pen.Dot().Stamp(coverage, path.back().Last());
 }
 
 }  // namespace
@@ -789,8 +798,11 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
     maxY = std::max<long long>(maxY, p.Y);
   }
   TPenCoverage coverage(PenArea(scope.Clip(), minX, minY, maxX, maxY, width));
+  std::vector<TPathRun> path;
+  path.reserve(surfacePoints.size());
+  for (const TPoint& p : surfacePoints) path.push_back({p});
   std::optional<TPenShapes> own;
-  AddWidePath(coverage, surfacePoints, closed, PenShapes(width, own));
+  AddWidePath(coverage, path, closed, PenShapes(width, own));
   coverage.Finish();
   coverage.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
 }
