@@ -594,6 +594,13 @@ class TSpanShape {
     int Dy, Left, Right;
   };
   const std::vector<TRowSpan>& Rows() const { return FRows; }
+  bool Empty() const { return FRows.empty(); }
+  // The span of row dy of a shape with one span a row (a dot); none if it has no pixel there.
+  std::optional<std::pair<int, int>> Span(int dy) const {
+    for (const TRowSpan& r : FRows)
+      if (r.Dy == dy) return std::pair{r.Left, r.Right};
+    return std::nullopt;
+  }
   void Span(int y, long long l, long long r) { FRows.push_back({y, int(l), int(r)}); }
   void Box(const TRect& box) {
     for (int y = box.Top; y < box.Bottom; ++y) Span(y, box.Left, box.Right);
@@ -687,14 +694,16 @@ TSpanShape PenDot(int width) {
   return shape;
 }
 
-// The shapes that a pen of one width stamps: its dot, and per direction the body of a
-// one-pixel step with the dot where it starts, recorded when first needed.
+// The shapes that a pen of one width stamps: its dot, and per direction what the body
+// of a one-pixel step adds to the dots at its two ends, recorded when first needed.
+// A path stamps the dot at every point, so a step needs only that remainder: nothing
+// for steps along an axis, a pixel or two beside a slanted step.
 class TPenShapes {
  public:
   explicit TPenShapes(int width) : FWidth(width), FDot(PenDot(width)) { FDot.Seal(); }
   int Width() const { return FWidth; }
   const TSpanShape& Dot() const { return FDot; }
-  const TSpanShape& Step(int dx, int dy) {
+  const TSpanShape& StepBeyondDots(int dx, int dy) {
     auto& shape = FSteps[std::size_t((dy + 1) * 3 + dx + 1)];
     if (!shape) Record(shape, dx, dy);
     return *shape;
@@ -703,9 +712,34 @@ class TPenShapes {
 
  private:
   void Record(std::optional<TSpanShape>& shape, int dx, int dy) {
-    shape = FDot;
-    WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
-    shape->Merge();
+    TSpanShape step = FDot;
+    WideSegment(step, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
+    step.Merge();
+    shape.emplace();
+    for (const TSpanShape::TRowSpan& r : step.Rows()) {
+      // The step's span less the dot's span on its row here and at the step's end.
+      std::array<std::pair<int, int>, 3> left{};
+      std::size_t count = 0;
+      left[count++] = {r.Left, r.Right};
+      for (const auto& [cut, shift] : {std::pair{FDot.Span(r.Dy), 0}, std::pair{FDot.Span(r.Dy - dy), dx}}) {
+        if (!cut) continue;
+        const int cl = cut->first + shift, cr = cut->second + shift;
+        std::size_t kept = 0;
+        std::array<std::pair<int, int>, 3> next{};
+        for (std::size_t i = 0; i < count; ++i) {
+          const auto [l, rr] = left[i];
+          if (cr <= l || cl >= rr) {
+            next[kept++] = {l, rr};
+            continue;
+          }
+          if (l < cl) next[kept++] = {l, cl};
+          if (cr < rr) next[kept++] = {cr, rr};
+        }
+        left = next;
+        count = kept;
+      }
+      for (std::size_t i = 0; i < count; ++i) shape->Span(r.Dy, left[i].first, left[i].second);
+    }
     shape->Seal();
   }
 
@@ -739,11 +773,11 @@ TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX,
   return area.Left < area.Right && area.Top < area.Bottom ? area : TRect{};
 }
 
-// Adds what a wide pen along a path covers: the segments' bodies and a dot on every
-// point (the ends and the joins are round). Every segment stamps the dot on its first
-// point; the last point of an open path gets its own. The k - 1 equal one-pixel steps
-// of a run of k points along a row are one stamp whose spans are k - 2 pixels longer:
-// the same pixels as a stamp at each.
+// Adds what a wide pen along a path covers: a dot on every point (the ends and the
+// joins are round) and the segments' bodies, of which a one-pixel step adds only what
+// its two dots leave. A run of k points along a row is one stamp of the dot whose spans
+// are k - 1 pixels longer, and single points straight up or down a column are one stamp
+// of the column's union: the same pixels as a stamp at each point.
 void AddWidePath(TPenCoverage& coverage, std::span<const TPathRun> path, bool closed, TPenShapes& pen) {
   if (coverage.Empty() || path.empty()) return;
   std::size_t points = 0;
@@ -751,35 +785,38 @@ void AddWidePath(TPenCoverage& coverage, std::span<const TPathRun> path, bool cl
   // A closed path of two points is the segment between them.
   const bool wraps = closed && points > 2;
   const std::size_t n = path.size();
+  // What the step from a to b adds to the dots at its ends.
+  auto step = [&](TPoint a, TPoint b, int repeat) {
+    const int dx = b.X - a.X, dy = b.Y - a.Y;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return WideSegment(coverage, a, b, pen.Width(), pen.Crossings());
+    const TSpanShape& beyond = pen.StepBeyondDots(dx, dy);
+    if (beyond.Empty()) return;
+    if (dy == 0) return beyond.Stamp(coverage, a, (repeat - 1) * dx);
+    for (int t = 0; t < repeat; ++t) beyond.Stamp(coverage, {a.X + t * dx, a.Y + t * dy});
+  };
   for (std::size_t i = 0; i < n;) {
     const TPathRun& run = path[i];
-    if (run.Count > 1) pen.Step(run.Step, 0).Stamp(coverage, run.From, (run.Count - 2) * run.Step);
-    if (i + 1 == n && !wraps) break;
-    // The step from the run's last point to the next run's first.
-    const TPoint a = run.Last(), b = path[i + 1 < n ? i + 1 : 0].From;
-    const int dx = b.X - a.X, dy = b.Y - a.Y;
-    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
-      WideSegment(coverage, a, b, pen.Width(), pen.Crossings());
-      pen.Dot().Stamp(coverage, a);
-      ++i;
-      continue;
+    std::size_t m = 1;  // the runs stamped at once
+    if (run.Count == 1 && i + 1 < n && path[i + 1].Count == 1 && path[i + 1].From.X == run.From.X) {
+      const int dy = path[i + 1].From.Y - run.From.Y;
+      if (dy == 1 || dy == -1)
+        while (i + m < n && path[i + m].Count == 1 && path[i + m].From.X == run.From.X &&
+               path[i + m].From.Y - path[i + m - 1].From.Y == dy)
+          ++m;
     }
-    if (dx == 0 && dy != 0) {
-      // Single points straight up or down a column: one stamp of the column's union.
-      std::size_t k = 1;
-      while (i + k + 1 < n && path[i + k].Count == 1 && path[i + k + 1].From.X == a.X &&
-             path[i + k + 1].From.Y - path[i + k].From.Y == dy)
-        ++k;
-      if (k > 1) {
-        pen.Step(0, dy).StampColumn(coverage, {a.X, dy > 0 ? a.Y : a.Y - int(k - 1)}, int(k));
-        i += k;
-        continue;
-      }
+    if (m > 1) {
+      const TPoint top = path[path[i + 1].From.Y > run.From.Y ? i : i + m - 1].From;
+      pen.Dot().StampColumn(coverage, top, int(m));
+      step(run.From, path[i + 1].From, int(m - 1));
+    } else {
+      pen.Dot().Stamp(coverage, run.From, (run.Count - 1) * run.Step);
+      if (run.Count > 1) step(run.From, {run.From.X + run.Step, run.From.Y}, run.Count - 1);
     }
-    pen.Step(dx, dy).Stamp(coverage, a);
-    ++i;
+    // The step out of the last run stamped, to the next run (round to the first).
+    const std::size_t last = i + m - 1;
+    if (last + 1 < n || wraps) step(path[last].Last(), path[last + 1 < n ? last + 1 : 0].From, 1);
+    i += m;
   }
-  if (!wraps) pen.Dot().Stamp(coverage, path.back().Last());
 }
 
 }  // namespace
