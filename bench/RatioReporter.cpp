@@ -68,6 +68,16 @@ std::vector<std::string> ListBenchmarks(const std::string& filter) {
   return out;
 }
 
+// One measured figure of a row: a time in ms, or a memory size in MB.
+std::string Figure(double value, bool memory) {
+  char text[32];
+  if (memory)
+    std::snprintf(text, sizeof text, "%.1f MB", value / (1024.0 * 1024.0));
+  else
+    std::snprintf(text, sizeof text, "%.3f ms", value * 1e3);
+  return text;
+}
+
 }  // namespace
 
 void TRatioReporter::SetTarget(const std::string& groupAndCase, const std::string& peer, double maxRatio) {
@@ -88,6 +98,12 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
     if (!SplitName(run.benchmark_name(), key, impl)) continue;
     if (!FSamples.count(key)) FOrder.push_back(key);
     FSamples[key][impl].push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+    if (const auto peak = run.counters.find(kPeakMemory); peak != run.counters.end()) {
+      const std::string memoryKey = PeakMemoryCase(key);
+      if (!FSamples.count(memoryKey)) FOrder.push_back(memoryKey);
+      FMemoryCases.insert(memoryKey);
+      FSamples[memoryKey][impl].push_back(peak->second.value);
+    }
   }
 }
 
@@ -122,7 +138,7 @@ std::vector<TRatioReporter::TRow> TRatioReporter::Summary() const {
     if (ours == impls.end()) continue;
     if (impls.size() == 1) {  // no peer in this run: our time alone
       const double seconds = Median(ours->second);
-      rows.push_back({key, "", seconds, 0, 0, 0, 0, 0, nullptr});
+      rows.push_back({key, "", seconds, 0, 0, 0, 0, 0, nullptr, FMemoryCases.count(key) > 0});
       continue;
     }
     for (const auto& [impl, samples] : impls) {
@@ -135,7 +151,8 @@ std::vector<TRatioReporter::TRow> TRatioReporter::Summary() const {
       if (ratios.empty()) continue;
       TRow row{key, impl, Median(ours->second), Median(samples), Median(ratios),
                *std::min_element(ratios.begin(), ratios.end()),
-               *std::max_element(ratios.begin(), ratios.end()), int(ratios.size()), nullptr};
+               *std::max_element(ratios.begin(), ratios.end()), int(ratios.size()), nullptr,
+               FMemoryCases.count(key) > 0};
       for (const TTarget& t : Targets()[key])
         if (t.Peer == impl) row.Target = &t.MaxRatio;
       rows.push_back(row);
@@ -149,17 +166,32 @@ void TRatioReporter::PrintSummary(const std::vector<TRow>& rows) const {
               "spread", "pairs", "target");
   for (const TRow& r : rows) {
     if (r.Pairs == 0) {
-      std::printf("%-44s %-14s %9.3fms\n", r.Case.c_str(), "(no peer)", r.OursSeconds * 1e3);
+      std::printf("%-44s %-14s %11s\n", r.Case.c_str(), "(no peer)", Figure(r.OursSeconds, r.Memory).c_str());
       continue;
     }
     char target[48] = "";
     if (r.Target) std::snprintf(target, sizeof target, "<= %.2f %s", *r.Target, r.Ratio <= *r.Target ? "met" : "MISSED");
-    std::printf("%-44s %-14s %9.3fms %9.3fms %7.3f %7.3f..%-6.3f %5d  %s\n", r.Case.c_str(), r.Peer.c_str(),
-                r.OursSeconds * 1e3, r.PeerSeconds * 1e3, r.Ratio, r.Lowest, r.Highest, r.Pairs, target);
+    std::printf("%-44s %-14s %11s %11s %7.3f %7.3f..%-6.3f %5d  %s\n", r.Case.c_str(), r.Peer.c_str(),
+                Figure(r.OursSeconds, r.Memory).c_str(), Figure(r.PeerSeconds, r.Memory).c_str(), r.Ratio, r.Lowest,
+                r.Highest, r.Pairs, target);
   }
 }
 
+// The hand-written sections below the table (from its first "## " heading on), which a
+// new table keeps.
+static std::string NotesBelowTable(const std::string& file) {
+  std::ifstream in(file);
+  std::string line, notes;
+  bool below = false;
+  while (std::getline(in, line)) {
+    below = below || line.rfind("## ", 0) == 0;
+    if (below) notes += line + "\n";
+  }
+  return notes;
+}
+
 void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, const std::string& file) {
+  const std::string notes = NotesBelowTable(file);
   std::ofstream out(file);
   const std::time_t now = std::time(nullptr);
   char date[32];
@@ -168,22 +200,25 @@ void TRatioReporter::WriteMarkdown(const std::vector<TRow>& rows, int pairs, con
       << "Figures of the last run of the benchmarks (`bench/run.sh`, " << date << "), written\n"
       << "by the benchmark program itself. Each case ran as " << pairs << " interleaved pairs (ours, then the peer,\n"
       << "again and again); *ratio* is the median of the pairs' time ratios, ours / peer, and\n"
-      << "*spread* the lowest and highest pair. Times are medians per iteration. Below 1 ours\n"
+      << "*spread* the lowest and highest pair. Times are medians per iteration; a \"peak memory\"\n"
+      << "row compares the largest resident size of the same runs instead. Below 1 ours\n"
       << "is faster. The machine was shared with other work, which the spread shows.\n\n"
       << "| case | peer | ours | peer | ratio | spread | target |\n"
       << "|---|---|---:|---:|---:|---|---|\n";
   for (const TRow& r : rows) {
     char line[320];
     if (r.Pairs == 0) {
-      std::snprintf(line, sizeof line, "| %s | (none in this run) | %.3f ms | | | | |\n", r.Case.c_str(),
-                    r.OursSeconds * 1e3);
+      std::snprintf(line, sizeof line, "| %s | (none in this run) | %s | | | | |\n", r.Case.c_str(),
+                    Figure(r.OursSeconds, r.Memory).c_str());
       out << line;
       continue;
     }
     char target[48] = "";
     if (r.Target) std::snprintf(target, sizeof target, "≤ %.2f %s", *r.Target, r.Ratio <= *r.Target ? "met" : "**missed**");
-    std::snprintf(line, sizeof line, "| %s | %s | %.3f ms | %.3f ms | %.3f | %.3f – %.3f | %s |\n", r.Case.c_str(),
-                  r.Peer.c_str(), r.OursSeconds * 1e3, r.PeerSeconds * 1e3, r.Ratio, r.Lowest, r.Highest, target);
+    std::snprintf(line, sizeof line, "| %s | %s | %s | %s | %.3f | %.3f – %.3f | %s |\n", r.Case.c_str(),
+                  r.Peer.c_str(), Figure(r.OursSeconds, r.Memory).c_str(), Figure(r.PeerSeconds, r.Memory).c_str(),
+                  r.Ratio, r.Lowest, r.Highest, target);
     out << line;
   }
+  if (!notes.empty()) out << "\n" << notes;
 }

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,14 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // A target to print beside a ratio: ours / peer time must stay at or below `maxRatio`.
+  // A benchmark that sets state.counters[kPeakMemory] (bytes) adds a second row from
+  // the same runs, PeakMemoryCase(its case), which compares that figure (in MB) instead
+  // of the time.
+  static constexpr const char* kPeakMemory = "PeakMemory";
+  static std::string PeakMemoryCase(const std::string& groupAndCase) { return groupAndCase + " (peak memory)"; }
+
+  // A target to print beside a ratio: ours / peer time (or memory) must stay at or
+  // below `maxRatio`.
   static void SetTarget(const std::string& groupAndCase, const std::string& peer, double maxRatio);
 
   // Runs every benchmark that matches `filter` (a regular expression, as
@@ -31,10 +39,11 @@ class TRatioReporter : public benchmark::ConsoleReporter {
  private:
   struct TRow {
     std::string Case, Peer;
-    double OursSeconds, PeerSeconds;  // medians
+    double OursSeconds, PeerSeconds;  // medians (bytes in a memory row)
     double Ratio, Lowest, Highest;    // median, lowest and highest pair ratio
     int Pairs;                        // 0: a case without a peer in this run
     const double* Target;             // null: none
+    bool Memory;                      // a peak memory row
   };
   std::vector<TRow> Summary() const;
   void PrintSummary(const std::vector<TRow>& rows) const;
@@ -43,5 +52,6 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   // Seconds per iteration of every run, by case and implementation, in run order.
   std::map<std::string, std::map<std::string, std::vector<double>>> FSamples;
   std::vector<std::string> FOrder;
+  std::set<std::string> FMemoryCases;
   bool FContextPrinted = false;
 };

@@ -7,7 +7,8 @@
 //
 // HoverPolling (run only when asked for, --benchmark_filter=HoverPolling): the CPU time
 // that 10 s of the event loop take with the pointer resting on the button, as percent of
-// one core; the poll runs every 10 ms.
+// one core; the poll runs every 10 ms while the pointer moves and every 100 ms once it
+// rests. bench/idle_cpu.sh measures the same in the showcase program itself.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -16,10 +17,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "AskedFor.h"
 #include "RatioReporter.h"
 #include "components/KVButton/KVButton.h"
 #include "host/testing/Input.h"
@@ -118,15 +119,8 @@ void BM_HoverPolling(benchmark::State& state) {
   std::printf("Hover polling: %.3f %% of one core over 10 s, %d polls (target <= 0.5 %%)\n", percent, ticks);
 }
 
-// Registered only when the command line asks for it, so that the default run stays short.
-bool Asked(const char* what) {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return line.find(what) != std::string::npos;
-}
-
 const bool kRegistered = [] {
-  if (Asked("HoverPolling"))
+  if (AskedFor("HoverPolling"))
     benchmark::RegisterBenchmark("Buttons/HoverPolling/tolvex", BM_HoverPolling)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);

@@ -113,8 +113,7 @@ void TFileGraphic::ReadStream(TStream* Stream) {
   const Int64 size = Stream->Size();
   if (size > kMaxPictureBytes) throw EInvalidGraphicOperation(kFileTooLarge);
   auto file = std::make_unique<TMemoryStream>();
-  file->SetSize(size);
-  Stream->ReadBuffer(file->Memory(), size);
+  file->ReadFromStream(Stream, size);
   FImage->FStream = std::move(file);
   Decode();
 }
@@ -134,7 +133,7 @@ void TFileGraphic::ClearImage() {
 
 void TFileGraphic::ReleaseBuffers() {
   FPixels = TByteBuffer();
-  FRaw = TByteBuffer();
+  FRaw = TPixelBuffer();
 }
 
 void TFileGraphic::NewBitmap() { FBitmap = std::make_unique<TBitmap>(); }
@@ -169,9 +168,10 @@ void TFileGraphic::FinishDecode() {
   Report(psEnding, 0, String());
 }
 
-// The bitmap fills its new area with the brush colour; a picture's rows start at 0.
+// The new bitmap's rows are not filled with the brush colour: a picture's rows start
+// at 0, set here in one pass or written whole by the reader.
 void TFileGraphic::SizeBitmap(int Width, int Height, bool ClearRows) {
-  FBitmap->SetSize(Width, Height);
+  FBitmap->SetSizeUncleared(Width, Height);
   if (ClearRows)
     for (int y = 0; y < Height; ++y) ClearRow(y);
   FPalette = FBitmap->Palette();

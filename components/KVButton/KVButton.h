@@ -10,8 +10,8 @@
 // Switches (ButtTyp = Schalter) stay down; switches with the same GroupIndex on one
 // parent form a group in which one is down (or, with AllowAllUp, at most one).
 //
-// While the pointer is on the shape a 10 ms timer polls it (the button takes no
-// leave notification); the timer exists only during that time.
+// While the pointer is on the shape the host's hover poll calls the button every 10 ms
+// (the button takes no leave notification); it polls only during that time.
 #pragma once
 
 #include <cstdint>
@@ -87,8 +87,8 @@ class TCustomKVButton : public TCustomControl {
   bool Hover() const { return FHover; }
   bool Pressed() const { return FPressed; }
   bool ButtonFocused() const { return FFocused; }
-  // The hover timer while the pointer is on the shape, else null.
-  TTimer* HoverTimer() const { return FHoverPoll.Timer(); }
+  // Whether the button polls the pointer: while the pointer is on the shape.
+  bool HoverPolling() const { return FHoverPoll.Active(); }
   // Where Paint puts the caption now (client coordinates, before the effect offsets).
   TRect TextRect();
 

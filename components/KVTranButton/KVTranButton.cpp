@@ -469,6 +469,7 @@ END_MESSAGE_MAP
 void TCustomKVTranButton::ForgetFrames() {
   for (auto& strip : FFrames)
     for (TFramePicture& f : strip) f = TFramePicture{};
+  ++FFramesSerial;
 }
 
 TBitmap* TCustomKVTranButton::FramePicture(int strip, int frame, TPoint& origin) {
@@ -525,57 +526,6 @@ TBitmap* TCustomKVTranButton::FramePicture(int strip, int frame, TPoint& origin)
   return cached.Bitmap.get();
 }
 
-void TCustomKVTranButton::PaintCaption(const String& caption, UINT flags, const std::vector<TCaptionLayer>& layers,
-                                       int state) {
-  TCanvas* canvas = Canvas();
-  HDC dc = canvas->Handle();
-  auto draw = [&] {
-    for (const TCaptionLayer& layer : layers) {
-      TRect t = FTextRect;
-      OffsetRect(t, layer.Dx, layer.Dy);
-      SetTextColor(dc, layer.Color);
-      DrawText(dc, caption, -1, t, flags);
-    }
-  };
-  // Every layer stays inside its own rectangle, one pixel at most from the caption's.
-  TRect area = FTextRect;
-  InflateRect(area, 1, 1);
-  IntersectRect(area, area, ClientRect());
-  const TRect clip = canvas->ClipRect();
-  if (area.IsEmpty() || area.Left < clip.Left || area.Top < clip.Top || area.Right > clip.Right ||
-      area.Bottom > clip.Bottom) {
-    draw();
-    return;
-  }
-  // The caption over the same pixels draws the same pixels: a drawing is reused while
-  // everything it was made from (pixels below included) is unchanged.
-  TCaptionDrawing& cached = FCaptions[std::clamp(state, 0, 3)];
-  const HFONT font = canvas->Font()->Handle();
-  auto grab = [&](TBitmap& into) {
-    into.SetSize(area.Width(), area.Height());
-    BitBlt(into.Canvas()->Handle(), 0, 0, area.Width(), area.Height(), dc, area.Left, area.Top, SRCCOPY);
-  };
-  if (!FCaptionBelow) FCaptionBelow = std::make_unique<TBitmap>(1, 1, pf32bit);
-  grab(*FCaptionBelow);
-  const bool same = cached.Before && cached.Font == font && cached.Caption == caption && cached.Flags == flags &&
-                    cached.Rect == FTextRect && cached.Area == area && cached.Layers == layers &&
-                    SamePixels(*cached.Before, *FCaptionBelow);
-  if (same) {
-    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), cached.After->Canvas()->Handle(), 0, 0, SRCCOPY);
-    return;
-  }
-  draw();
-  cached.Font = font;
-  cached.Caption = caption;
-  cached.Flags = flags;
-  cached.Rect = FTextRect;
-  cached.Area = area;
-  cached.Layers = layers;
-  std::swap(cached.Before, FCaptionBelow);
-  if (!cached.After) cached.After = std::make_unique<TBitmap>(1, 1, pf32bit);
-  grab(*cached.After);
-}
-
 TFont* TCustomKVTranButton::DrawFont() {
   if (!FDrawFont) FDrawFont = std::make_unique<TFont>();
   if (!FDrawFontMade) {
@@ -583,57 +533,54 @@ TFont* TCustomKVTranButton::DrawFont() {
     FDrawFont->SetQuality(FTextAntialiased ? ANTIALIASED_QUALITY : DEFAULT_QUALITY);
     FDrawFont->Handle();
     FDrawFontMade = true;
+    ++FDrawFontSerial;
   }
   return FDrawFont.get();
 }
 
-void TCustomKVTranButton::Paint() {
-  TCanvas* canvas = Canvas();
-  HDC dc = canvas->Handle();
+TCustomKVTranButton::TLook TCustomKVTranButton::CurrentLook() {
+  TLook look;
   const int width = Width(), height = Height();
-  const TRect client = ClientRect();
   const bool enabled = Enabled();
+  look.Width = width;
+  look.Height = height;
+  look.SeeThrough = FTransparent && Parent() != nullptr;
+  if (!look.SeeThrough) look.Background = Brush()->Color();
 
-  // 1. The background: the parent's pixels under the button, or the button's colour.
-  if (FTransparent && Parent() != nullptr) {
-    HDC parentDC = GetDC(Parent());
-    BitBlt(dc, 0, 0, width, height, parentDC, Left(), Top(), SRCCOPY);
-    ReleaseDC(Parent(), parentDC);
-  } else {
-    ::FillRect(dc, client, Brush()->Color());
-  }
-
-  // 2. The state: 0 normal, 1 disabled, 2 highlighted, 3 pressed; later rules win.
+  // The state: 0 normal, 1 disabled, 2 highlighted, 3 pressed; later rules win.
   int state = 0;
   if (!enabled) state = 1;
   if (FHover && !FPressed && enabled) state = 2;
   if ((FHover && FPressed) || FButtonDown) state = 3;
 
-  // 3. The frame of the strip.
+  // The frame of the strip.
   if (HasGraphic(FGlyph1.get())) {
-    const bool useGlyph2 = FButtonDown && HasGraphic(FGlyph2.get());
     int frame = 0;
     auto choose = [&](int k) { frame = state = k; };
     if (!FHover) choose(0);
     if (!enabled) choose(1);
     if (FHover && !FPressed && enabled) choose(2);
     if ((FHover && FPressed) || (FButtonDown && !HasGraphic(FGlyph2.get()))) choose(3);
-    TPoint origin;
-    if (TBitmap* picture = FramePicture(useGlyph2 ? 1 : 0, frame, origin)) canvas->Draw(origin.X, origin.Y, picture);
+    look.Strip = FButtonDown && HasGraphic(FGlyph2.get()) ? 1 : 0;
+    look.Frame = frame;
+    look.Frames = FFramesSerial;
   }
+  look.State = state;
 
-  // 4. The caption.
-  const String caption = Caption();
+  // The caption: where it goes and its layers in the state's colours.
+  look.TextShow = FTextShow;
   if (FTextShow) {
-    canvas->SetFont(DrawFont());
-    SetBkMode(dc, TRANSPARENT);
-    const UINT flags = (FTextWordWrap ? UINT(DT_WORDBREAK) : 0u) | DT_EXPANDTABS;
+    Canvas()->SetFont(DrawFont());
+    look.Font = FDrawFontSerial;
+    look.Caption = Caption();
+    look.Flags = (FTextWordWrap ? UINT(DT_WORDBREAK) : 0u) | DT_EXPANDTABS;
     // With word wrap the caption breaks within the button's width.
     const int measureWidth = FTextWordWrap ? width : 10;
-    if (!FMeasure.Made || FMeasure.Caption != caption || FMeasure.Flags != flags || FMeasure.Width != measureWidth) {
+    if (!FMeasure.Made || FMeasure.Caption != look.Caption || FMeasure.Flags != look.Flags ||
+        FMeasure.Width != measureWidth) {
       TRect measure = Rect(0, 0, measureWidth, 10);
-      DrawText(dc, caption, -1, measure, flags | DT_CALCRECT);
-      FMeasure = {true, caption, flags, measureWidth, TSize{measure.Width(), measure.Height()}};
+      DrawText(Canvas()->Handle(), look.Caption, -1, measure, look.Flags | DT_CALCRECT);
+      FMeasure = {true, look.Caption, look.Flags, measureWidth, TSize{measure.Width(), measure.Height()}};
     }
     const int tw = FMeasure.Size.cx, th = FMeasure.Size.cy;
 
@@ -661,7 +608,6 @@ void TCustomKVTranButton::Paint() {
     OffsetRect(r, FTextOffsetH, FTextOffsetV);
     FTextRect = r;
 
-    std::vector<TCaptionLayer> layers;
     if (enabled) {
       TColor shadow = FTextColor_NormalShadow, main = Font()->Color();
       if (state == 2) {
@@ -672,30 +618,76 @@ void TCustomKVTranButton::Paint() {
         main = FTextColor_GedruecktNormal;
       }
       switch (FTextStyle) {
-        case taShadow: layers.push_back({1, 1, shadow}); break;
+        case taShadow: look.Layers.push_back({1, 1, shadow}); break;
         case taOuter:
-          layers.push_back({-1, -1, clWhite});
-          layers.push_back({1, 1, clBlack});
+          look.Layers.push_back({-1, -1, clWhite});
+          look.Layers.push_back({1, 1, clBlack});
           break;
         case taInner:
-          layers.push_back({-1, -1, clBlack});
-          layers.push_back({1, 1, clWhite});
+          look.Layers.push_back({-1, -1, clBlack});
+          look.Layers.push_back({1, 1, clWhite});
           break;
         default: break;
       }
-      layers.push_back({0, 0, main});
+      look.Layers.push_back({0, 0, main});
     } else {
-      layers.push_back({1, 1, Font()->Color()});
-      layers.push_back({0, 0, Font()->Color()});
+      look.Layers.push_back({1, 1, Font()->Color()});
+      look.Layers.push_back({0, 0, Font()->Color()});
     }
-    PaintCaption(caption, flags, layers, state);
+  }
+  look.TextRect = FTextRect;
+  look.Focused = Focused();
+  look.ShowFocus = FShowFocus;
+  look.Style = FButtonStyle;
+  look.Hover = FHover;
+  look.Pressed = FPressed;
+  return look;
+}
+
+void TCustomKVTranButton::GrabBackground() {
+  const int width = Width(), height = Height();
+  if (!FBackgroundNow) FBackgroundNow = std::make_unique<TBitmap>(1, 1, pf32bit);
+  FBackgroundNow->SetSize(width, height);
+  HDC parentDC = GetDC(Parent());
+  BitBlt(FBackgroundNow->Canvas()->Handle(), 0, 0, width, height, parentDC, Left(), Top(), SRCCOPY);
+  ReleaseDC(Parent(), parentDC);
+  if (FBackground && SamePixels(*FBackground, *FBackgroundNow)) return;
+  std::swap(FBackground, FBackgroundNow);
+  ++FBackgroundSerial;
+}
+
+void TCustomKVTranButton::Compose(const TLook& look) {
+  TCanvas* canvas = Canvas();
+  HDC dc = canvas->Handle();
+  const TRect client = ClientRect();
+
+  // 1. The background: the parent's pixels under the button, or the button's colour.
+  if (look.SeeThrough)
+    BitBlt(dc, 0, 0, look.Width, look.Height, FBackground->Canvas()->Handle(), 0, 0, SRCCOPY);
+  else
+    ::FillRect(dc, client, look.Background);
+
+  // 2. The frame of the strip.
+  TPoint origin;
+  if (look.Strip >= 0)
+    if (TBitmap* picture = FramePicture(look.Strip, look.Frame, origin)) canvas->Draw(origin.X, origin.Y, picture);
+
+  // 3. The caption, layer by layer.
+  if (look.TextShow) {
+    SetBkMode(dc, TRANSPARENT);
+    for (const TCaptionLayer& layer : look.Layers) {
+      TRect t = look.TextRect;
+      OffsetRect(t, layer.Dx, layer.Dy);
+      SetTextColor(dc, layer.Color);
+      DrawText(dc, look.Caption, -1, t, look.Flags);
+    }
   }
 
-  // 5. The focus mark: around the caption, or inside the edge without one.
-  if (FShowFocus && Focused()) {
+  // 4. The focus mark: around the caption, or inside the edge without one.
+  if (look.ShowFocus && look.Focused) {
     TRect r = client;
-    if (FTextShow && !caption.empty()) {
-      r = FTextRect;
+    if (look.TextShow && !look.Caption.empty()) {
+      r = look.TextRect;
       InflateRect(r, 3, 3);
     } else {
       InflateRect(r, -4, -4);
@@ -703,22 +695,49 @@ void TCustomKVTranButton::Paint() {
     DrawFocusRect(dc, r);
   }
 
-  // 6. The system frame.
+  // 5. The system frame.
   TRect edge = client;
-  switch (FButtonStyle) {
+  switch (look.Style) {
     case TButtonStyle::bsButton:
-      DrawEdge(dc, edge, FPressed && FHover ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-      if (Focused()) {
+      DrawEdge(dc, edge, look.Pressed && look.Hover ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+      if (look.Focused) {
         ::FrameRect(dc, client, clBlack);
         canvas->Brush()->Assign(Brush());
       }
       break;
     case TButtonStyle::bsFlat:
-      if (FPressed && FHover)
+      if (look.Pressed && look.Hover)
         DrawEdge(dc, edge, BDR_SUNKENOUTER, BF_RECT | BF_SOFT);
-      else if (FPressed != FHover)
+      else if (look.Pressed != look.Hover)
         DrawEdge(dc, edge, BDR_RAISEDOUTER, BF_RECT);
       break;
     default: break;
   }
+}
+
+void TCustomKVTranButton::Paint() {
+  TCanvas* canvas = Canvas();
+  const TLook look = CurrentLook();
+  if (look.SeeThrough) GrabBackground();
+
+  // The same look over the same pixels paints the same pixels: the button as it was
+  // last painted in this state is shown again while both are unchanged.
+  TComposed& cached = FComposed[std::clamp(look.State, 0, 3)];
+  const std::uint64_t background = look.SeeThrough ? FBackgroundSerial : 0;
+  if (cached.Image && cached.Background == background && cached.Look == look) {
+    BitBlt(canvas->Handle(), 0, 0, look.Width, look.Height, cached.Image->Canvas()->Handle(), 0, 0, SRCCOPY);
+    return;
+  }
+  Compose(look);
+  // Only a paint of the whole button leaves every pixel of it to keep.
+  const TRect clip = canvas->ClipRect();
+  if (clip.Left > 0 || clip.Top > 0 || clip.Right < look.Width || clip.Bottom < look.Height) {
+    cached = TComposed{};
+    return;
+  }
+  if (!cached.Image) cached.Image = std::make_unique<TBitmap>(1, 1, pf32bit);
+  cached.Image->SetSize(look.Width, look.Height);
+  BitBlt(cached.Image->Canvas()->Handle(), 0, 0, look.Width, look.Height, canvas->Handle(), 0, 0, SRCCOPY);
+  cached.Look = look;
+  cached.Background = background;
 }

@@ -8,11 +8,12 @@
 // button or a switch, grouped with its siblings through GroupIndex and AllowAllUp.
 //
 // The button paints directly on its own canvas, takes the click of a keyboard press on
-// the release of the key, polls the pointer with a 10 ms timer while it is hovered, and
+// the release of the key, polls the pointer every 10 ms while it is hovered, and
 // refreshes itself through WM_KVREFRESH: the parent's area under the button is
 // invalidated first, so the button copies a freshly drawn background.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -99,8 +100,8 @@ class TCustomKVTranButton : public TCustomControl {
   bool KeyPressed() const { return FKeyPressed; }
   // Where the caption was last drawn (client coordinates); part of the hit area.
   const TRect& TextRect() const { return FTextRect; }
-  // The timer that polls the pointer while the button is hovered; null otherwise.
-  TTimer* HoverTimer() const { return FHoverPoll.Timer(); }
+  // Whether the button polls the pointer: while it is hovered.
+  bool HoverPolling() const { return FHoverPoll.Active(); }
 
  protected:
   bool CanAutoSize(int& NewWidth, int& NewHeight) override;
@@ -148,8 +149,33 @@ class TCustomKVTranButton : public TCustomControl {
     TColor Color = clBlack;
     friend bool operator==(const TCaptionLayer&, const TCaptionLayer&) = default;
   };
-  // Draws the layers in turn at FTextRect.
-  void PaintCaption(const String& caption, UINT flags, const std::vector<TCaptionLayer>& layers, int state);
+  // Everything a paint draws from besides the background pixels: two paints with the
+  // same look over the same pixels give the same pixels.
+  struct TLook {
+    int Width = 0, Height = 0;
+    bool SeeThrough = false;
+    TColor Background = clNone;  // the button's colour when it is not see-through
+    int State = 0;               // 0 normal, 1 disabled, 2 highlighted, 3 pressed
+    int Strip = -1, Frame = 0;   // the frame drawn; strip -1: none
+    std::uint64_t Frames = 0;    // which making of the frames
+    bool TextShow = false;
+    String Caption;
+    UINT Flags = 0;
+    std::uint64_t Font = 0;  // which making of the caption's font
+    std::vector<TCaptionLayer> Layers;
+    TRect TextRect;
+    bool Focused = false, ShowFocus = false;
+    TButtonStyle Style = TButtonStyle::bsNone;
+    bool Hover = false, Pressed = false;
+    friend bool operator==(const TLook&, const TLook&) = default;
+  };
+  // The look of the button now; places the caption (FTextRect) on the way.
+  TLook CurrentLook();
+  // Copies the parent's pixels under the button into FBackground; a change of them
+  // counts on FBackgroundSerial.
+  void GrabBackground();
+  // Draws the button in `look` onto its canvas, over FBackground when see-through.
+  void Compose(const TLook& look);
 
   TAlignment FTextAlignmentH = taLeftJustify;
   TTextLayout FTextAlignmentV = tlTop;
@@ -192,18 +218,18 @@ class TCustomKVTranButton : public TCustomControl {
   TFramePicture FFrames[2][4];
   std::unique_ptr<TFont> FDrawFont;
   bool FDrawFontMade = false;
-  // The last caption drawn in each state: what it was drawn from, the pixels below it
-  // and the pixels it left.
-  struct TCaptionDrawing {
-    HFONT Font;
-    String Caption;
-    UINT Flags = 0;
-    TRect Rect, Area;
-    std::vector<TCaptionLayer> Layers;
-    std::unique_ptr<TBitmap> Before, After;
+  std::uint64_t FFramesSerial = 0;
+  std::uint64_t FDrawFontSerial = 0;
+  // The button as last painted in each state: its pixels, the look they show and the
+  // background they were composed over (FBackgroundSerial; 0 for a plain colour).
+  struct TComposed {
+    std::unique_ptr<TBitmap> Image;
+    TLook Look;
+    std::uint64_t Background = 0;
   };
-  TCaptionDrawing FCaptions[4];
-  std::unique_ptr<TBitmap> FCaptionBelow;
+  TComposed FComposed[4];
+  std::unique_ptr<TBitmap> FBackground, FBackgroundNow;
+  std::uint64_t FBackgroundSerial = 0;
   struct TTextMeasure {
     bool Made = false;
     String Caption;

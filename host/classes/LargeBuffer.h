@@ -1,6 +1,8 @@
 // An allocator for large pixel and file buffers: blocks of 8 MB and more are 2 MB
 // aligned and advised for transparent huge pages, so first touching them costs a few
-// faults rather than one for every 4 KB page.
+// faults rather than one for every 4 KB page. A few freed blocks are kept for the next
+// large buffers, so that a picture loaded after another one writes into pages that are
+// there already; the kernel may take their pages back meanwhile.
 #pragma once
 
 #include <cstddef>

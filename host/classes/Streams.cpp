@@ -86,18 +86,19 @@ TMemoryStream::~TMemoryStream() = default;
 void TMemoryStream::SetSize(Int64 value) {
   if (value < 0) value = 0;
   const Int64 oldSize = FSize;
-  // Bytes past the old capacity come zeroed from the resize; only the stale ones
-  // between the old size and the old capacity are cleared here.
-  const Int64 oldCapacity = Int64(FData.size());
-  if (value > oldCapacity) {
-    // Grow by at least half again, so that many small writes stay linear.
-    const Int64 grown = std::max<Int64>(value, oldCapacity + oldCapacity / 2);
-    FData.resize(std::size_t((grown + 0x1FFF) & ~Int64(0x1FFF)));
-  }
-  const Int64 stale = std::min(value, oldCapacity);
-  if (stale > oldSize) std::memset(FData.data() + oldSize, 0, std::size_t(stale - oldSize));
+  Reserve(value);
+  // The buffer grows uncleared: the new bytes become zero here, once.
+  if (value > oldSize) std::memset(FData.data() + oldSize, 0, std::size_t(value - oldSize));
   SetPointer(FData.data(), value);
   if (FPosition > value) FPosition = value;
+}
+
+void TMemoryStream::Reserve(Int64 capacity) {
+  const Int64 oldCapacity = Int64(FData.size());
+  if (capacity <= oldCapacity) return;
+  // Grow by at least half again, so that many small writes stay linear.
+  const Int64 grown = std::max<Int64>(capacity, oldCapacity + oldCapacity / 2);
+  FData.resize(std::size_t((grown + 0x1FFF) & ~Int64(0x1FFF)));
 }
 
 Int64 TMemoryStream::Write(const void* buffer, Int64 count) {
@@ -122,9 +123,33 @@ void TMemoryStream::Clear() {
 
 void TMemoryStream::LoadFromStream(TStream* stream) {
   stream->SetPosition(0);
-  const Int64 count = stream->Size();
-  SetSize(count);
-  if (count != 0) stream->ReadBuffer(FMemory, count);
+  ReadFromStream(stream, stream->Size());
+}
+
+// The bytes go from the source straight into the stream's memory, which is not cleared
+// first: a large file is written once, not zeroed and then written. They are read in
+// blocks: one copy of a whole large file takes the path past the cache (non-temporal
+// stores), which is slower than block copies and leaves nothing of the file in the
+// cache for whoever reads it next, mostly a picture decoder.
+void TMemoryStream::ReadFromStream(TStream* source, Int64 count) {
+  constexpr Int64 kBlock = 64 * 1024;
+  if (count < 0) count = 0;
+  Reserve(count);
+  Int64 got = 0;
+  while (got < count) {
+    const Int64 n = source->Read(FData.data() + got, std::min(kBlock, count - got));
+    if (n <= 0) break;
+    got += n;
+  }
+  if (got < count) {
+    // No stale or unread byte may ever show through the stream.
+    std::memset(FData.data(), 0, std::size_t(count));
+    SetPointer(FData.data(), 0);
+    FPosition = 0;
+    throw EReadError("Stream read error");
+  }
+  SetPointer(FData.data(), count);
+  FPosition = 0;
 }
 
 void TMemoryStream::LoadFromFile(const String& fileName) {

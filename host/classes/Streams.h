@@ -78,9 +78,16 @@ class TMemoryStream : public TCustomMemoryStream {
   void Clear();
   void LoadFromStream(TStream* stream);
   void LoadFromFile(const String& fileName);
+  // Makes the stream the `count` bytes that `source` holds from its position on, read
+  // straight into the stream's memory, and moves to the start. EReadError "Stream read
+  // error" when the source holds fewer; the stream is then empty.
+  void ReadFromStream(TStream* source, Int64 count);
 
  private:
-  TByteBuffer FData;
+  // Makes room for `capacity` bytes; bytes past the size are not cleared.
+  void Reserve(Int64 capacity);
+
+  TPixelBuffer FData;  // uncleared growth: SetSize clears what it adds
 };
 
 // Reads a block of memory that belongs to someone else (an embedded resource).

@@ -234,6 +234,100 @@ void PutIndex(Byte* row, Int64 x, unsigned value, int bits) {
   }
 }
 
+// What a row holds where the data gives nothing: index 0 or black. Black of a 32-bit
+// picture without an alpha channel is opaque like the rest of it.
+class TBlankRow {
+ public:
+  TBlankRow(TPixelFormat format, std::uint32_t alphaMask, Int64 rowBytes)
+      : FRow(std::size_t(rowBytes), 0), FOpaque(format == pf32bit && alphaMask == 0) {
+    if (FOpaque)
+      for (std::size_t x = 3; x < FRow.size(); x += 4) FRow[x] = 0xFF;
+  }
+  void Put(Byte* row) const {
+    if (FOpaque)
+      std::memcpy(row, FRow.data(), FRow.size());
+    else
+      std::memset(row, 0, FRow.size());
+  }
+
+ private:
+  std::vector<Byte> FRow;
+  bool FOpaque;
+};
+
+// Turns one stored row of uncompressed data into a bitmap row, writing every byte of
+// it: a copy where the layouts agree, otherwise pixel by pixel.
+class TRowConverter {
+ public:
+  TRowConverter(const THeader& h, TPixelFormat format, bool sameLayout, Int64 lineBytes, Int64 outBytes)
+      : FWidth(h.Width), FBitCount(h.BitCount), FSameLayout(sameLayout),
+        FCopied(std::min(lineBytes, outBytes)), FOutBytes(outBytes),
+        FChannels{TChannel(h.Masks[0]), TChannel(h.Masks[1]), TChannel(h.Masks[2]), TChannel(h.Masks[3])},
+        FHasAlpha(format == pf32bit && h.Masks[3] != 0),
+        FPlain32(h.BitCount == 32 && h.Masks[0] == 0xFF0000 && h.Masks[1] == 0xFF00 && h.Masks[2] == 0xFF &&
+                 (h.Masks[3] == 0 || h.Masks[3] == 0xFF000000)) {}
+
+  void operator()(const Byte* line, Byte* out) {
+    if (FSameLayout) {
+      std::memcpy(out, line, std::size_t(FCopied));
+      std::memset(out + FCopied, 0, std::size_t(FOutBytes - FCopied));
+    } else if (FBitCount == 2) {
+      WidenTwoBits(line, out);
+    } else if (FPlain32) {
+      CopyPlain32(line, reinterpret_cast<std::uint32_t*>(out));
+    } else {
+      ConvertBitFields(line, reinterpret_cast<std::uint32_t*>(out));
+    }
+  }
+  // An alpha mask over nothing but zeros so far.
+  bool AlphaOverZeros() const { return FHasAlpha && !FAnyAlpha; }
+
+ private:
+  // Two-bit indices widen to four, two to a byte, the first in the high nibble.
+  void WidenTwoBits(const Byte* line, Byte* out) const {
+    std::memset(out, 0, std::size_t(FOutBytes));
+    for (Int64 x = 0; x < FWidth; ++x) {
+      const unsigned index = (line[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+      out[x >> 1] = Byte(out[x >> 1] | (index << ((x & 1) ? 0 : 4)));
+    }
+  }
+  // Eight bits per channel where the bitmap keeps them: only the alpha byte may change.
+  void CopyPlain32(const Byte* line, std::uint32_t* pixels) {
+    const std::uint32_t opaque = FHasAlpha ? 0 : 0xFF000000u;
+    std::uint32_t alphas = 0;
+    for (Int64 x = 0; x < FWidth; ++x) {
+      std::uint32_t v;
+      std::memcpy(&v, line + 4 * x, 4);
+      alphas |= v;
+      pixels[x] = v | opaque;
+    }
+    FAnyAlpha = FAnyAlpha || (alphas >> 24) != 0;
+  }
+  void ConvertBitFields(const Byte* line, std::uint32_t* pixels) {
+    const bool alpha = FChannels[3].Bits != 0;
+    for (Int64 x = 0; x < FWidth; ++x) {
+      const Byte* s = line + (FBitCount == 16 ? 2 * x : 4 * x);
+      const std::uint32_t v = FBitCount == 16
+                                  ? std::uint32_t(s[0] | (s[1] << 8))
+                                  : std::uint32_t(s[0]) | (std::uint32_t(s[1]) << 8) |
+                                        (std::uint32_t(s[2]) << 16) | (std::uint32_t(s[3]) << 24);
+      const std::uint32_t a = alpha ? FChannels[3].Get(v) : 0xFFu;
+      FAnyAlpha = FAnyAlpha || a != 0;
+      pixels[x] = (a << 24) | (FChannels[0].Get(v) << 16) | (FChannels[1].Get(v) << 8) | FChannels[2].Get(v);
+    }
+  }
+
+  Int64 FWidth;
+  int FBitCount;
+  bool FSameLayout;
+  Int64 FCopied;  // bytes of a stored row that a copy takes
+  Int64 FOutBytes;
+  TChannel FChannels[4];
+  bool FHasAlpha;
+  bool FPlain32;
+  bool FAnyAlpha = false;
+};
+
 // Decodes RLE8 or RLE4 data into the rows (bottom row first in the data). Runs and
 // deltas that leave the picture are clipped; what the data does not reach stays as it
 // is. Returns the number of bytes used.
@@ -345,22 +439,16 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
   TBitmap result;
   result.SetPixelFormat(format);
   if (indexed) result.SetColors(colors);
-  result.SetSize(int(width), int(height));
-  // Every pixel starts as zero: colour 0, or black. Black of a 32-bit picture without
-  // an alpha channel is opaque like the rest of it.
-  const bool hasAlpha = format == pf32bit && h.Masks[3] != 0;
-  const bool opaque32 = format == pf32bit && !hasAlpha;
+  // The rows are not filled as the size is set: the decoder writes or clears each one.
+  // An error or a throwing progress handler drops `result`, so no unwritten row shows.
+  result.SetSizeUncleared(int(width), int(height));
+  TBlankRow blank(format, h.Masks[3], result.RowBytes());
   std::vector<Byte*> rows(static_cast<std::size_t>(height));
-  for (Int64 y = 0; y < height; ++y) {
-    Byte* row = static_cast<Byte*>(result.ScanLine(int(y)));
-    rows[std::size_t(y)] = row;
-    std::memset(row, 0, std::size_t(result.RowBytes()));
-    if (opaque32)
-      for (Int64 x = 0; x < width; ++x) row[4 * x + 3] = 0xFF;
-  }
+  for (Int64 y = 0; y < height; ++y) rows[std::size_t(y)] = static_cast<Byte*>(result.ScanLine(int(y)));
 
   Int64 end = dataStart;
   if (rle) {
+    for (Byte* row : rows) blank.Put(row);  // what the runs do not reach stays blank
     // No sound encoding needs more than two bytes per pixel and four per row.
     const Int64 limit = 2 * width * height + 4 * height + 1024;
     const std::vector<Byte> data = source.Read(dataStart, std::min(present, limit));
@@ -369,45 +457,28 @@ void LoadBmpFromStream(TStream* stream, TBitmap& bitmap) {
     std::vector<Byte> copied;
     const std::span<const Byte> data = source.View(dataStart, std::min(present, rowBytes * height), copied);
     end += Int64(data.size());
-    const std::vector<TChannel> channels{TChannel(h.Masks[0]), TChannel(h.Masks[1]),
-                                         TChannel(h.Masks[2]), TChannel(h.Masks[3])};
-    std::vector<Byte> line(static_cast<std::size_t>(rowBytes));
-    bool anyAlpha = false;
-    const Int64 outBytes = result.RowBytes();
+    TRowConverter convert(h, format, sameLayout, rowBytes, result.RowBytes());
+    std::vector<Byte> partial;  // the row that the data ends in, filled up with 0
     for (Int64 i = 0; i < height; ++i) {
-      const Int64 at = i * rowBytes;
-      if (at >= Int64(data.size())) break;  // cut short: the rest stays zero
-      const Int64 have = std::min<Int64>(rowBytes, Int64(data.size()) - at);
-      std::memset(line.data(), 0, line.size());
-      std::memcpy(line.data(), data.data() + at, std::size_t(have));
-      progress.Done(i + 1, height);
       Byte* out = rows[std::size_t(h.TopDown ? i : height - 1 - i)];
-      if (sameLayout) {
-        std::memcpy(out, line.data(), std::size_t(std::min(rowBytes, outBytes)));
-      } else if (h.BitCount == 2) {
-        for (Int64 x = 0; x < width; ++x)
-          PutIndex(out, x, (line[std::size_t(x >> 2)] >> (6 - 2 * (x & 3))) & 3, 4);
-      } else {
-        auto* pixels = reinterpret_cast<std::uint32_t*>(out);
-        const bool alpha = channels[3].Bits != 0;
-        for (Int64 x = 0; x < width; ++x) {
-          const Byte* s = line.data() + (h.BitCount == 16 ? 2 * x : 4 * x);
-          const std::uint32_t v = h.BitCount == 16
-                                      ? std::uint32_t(s[0] | (s[1] << 8))
-                                      : std::uint32_t(s[0]) | (std::uint32_t(s[1]) << 8) |
-                                            (std::uint32_t(s[2]) << 16) | (std::uint32_t(s[3]) << 24);
-          const std::uint32_t a = alpha ? channels[3].Get(v) : 0xFFu;
-          anyAlpha = anyAlpha || a != 0;
-          pixels[x] = (a << 24) | (channels[0].Get(v) << 16) | (channels[1].Get(v) << 8) |
-                      channels[2].Get(v);
-        }
+      const Int64 at = i * rowBytes;
+      if (at >= Int64(data.size())) {  // cut short: the rest stays blank
+        blank.Put(out);
+        continue;
       }
+      const Byte* line = data.data() + at;
+      if (at + rowBytes > Int64(data.size())) {
+        partial.assign(std::size_t(rowBytes), 0);
+        std::memcpy(partial.data(), line, data.size() - std::size_t(at));
+        line = partial.data();
+      }
+      progress.Done(i + 1, height);
+      convert(line, out);
     }
-    if (hasAlpha && !anyAlpha) {
+    if (convert.AlphaOverZeros())
       // An alpha mask over nothing but zeros: the writer kept no alpha, the picture is opaque.
       for (Int64 y = 0; y < height; ++y)
         for (Int64 x = 0; x < width; ++x) rows[std::size_t(y)][4 * x + 3] = 0xFF;
-    }
   }
 
   result.SetTransparent(bitmap.Transparent());
@@ -495,5 +566,21 @@ void SaveBmpToStream(TStream* stream, const TBitmap& bitmap) {
     if (bits == 32)
       for (std::uint32_t x = 0; x < width; ++x) line[4 * x + 3] = 0;  // reserved
     stream->WriteBuffer(line.data(), rowBytes);
+  }
+}
+
+bool ReadBmpLayout(const void* data, std::size_t size, int& width, int& height, TPixelFormat& format) {
+  try {
+    TReadOnlyMemoryStream stream(data, Int64(size));
+    TSource source(&stream);
+    std::uint32_t offBits = 0;
+    const THeader h = ReadHeader(source, offBits);
+    bool sameLayout = false;
+    format = TargetFormat(h, sameLayout);
+    width = int(h.Width);
+    height = int(h.Height);
+    return true;
+  } catch (const EInvalidGraphic&) {
+    return false;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/Forms.h"
+#include "host/controls/HoverPoll.h"
 
 // --- host state ---
 
@@ -44,6 +45,7 @@ bool GetCursorPos(TPoint& point) {
 
 bool SetCursorPos(int X, int Y) {
   HostState().CursorPos = {X, Y};
+  NoteHoverPointerActivity();
   return true;
 }
 
@@ -703,6 +705,13 @@ bool CursorToIdent(TCursor cursor, String& ident) {
 
 void TControl::Repaint() {
   if (!FVisible || FParent == nullptr) return;
+  // As on the toolkit, only a parent with a window is painted on at once. Before it has
+  // one (a page that was never shown, a form being read) the area is only marked: the
+  // window's first paint covers it, so hidden pages cost no painting while they are made.
+  if (!FParent->HandleAllocated()) {
+    Invalidate();
+    return;
+  }
   if (FControlStyle & csOpaque) {
     // Paints itself and what lies above it straight onto the parent's bitmap.
     TWinControl* parent = FParent;

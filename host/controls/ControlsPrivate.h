@@ -21,7 +21,7 @@ class TControlWindowClient : public platform::TWindowClient {
   platform::TPixels WindowPixels() override;
   void WindowMouse(const platform::TMouseInput& input) override;
   platform::TKeyResult WindowKey(const platform::TKeyInput& input) override;
-  void WindowLeave() override;
+  void WindowLeave(std::optional<TPoint> pointer) override;
   void WindowFocusIn() override;
   bool WindowClose() override;
   std::intptr_t WindowMessage(UINT msg, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -92,8 +92,8 @@ TBitmap* BackingBitmap(TWinControl* control);
 // pointer (or the capture), keys through CN_*, WM_* and the characters.
 void HandleWindowMouse(TWinControl* control, const platform::TMouseInput& input);
 platform::TKeyResult HandleWindowKey(TWinControl* control, const platform::TKeyInput& input);
-// The pointer left the program's windows.
-void HandleWindowLeave();
+// The pointer left the program's windows, to `pointer` (screen) when that is known.
+void HandleWindowLeave(std::optional<TPoint> pointer = std::nullopt);
 // Reports the system's changed colours and fonts to Application from now on.
 void WatchSystemSettings();
 

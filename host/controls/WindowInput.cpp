@@ -7,6 +7,7 @@
 #include "host/classes/StringUtils.h"
 #include "host/controls/ControlsPrivate.h"
 #include "host/controls/Forms.h"
+#include "host/controls/HoverPoll.h"
 #include "host/platform/Application.h"
 
 namespace {
@@ -75,6 +76,7 @@ void HandleWindowMouse(TWinControl* control, const platform::TMouseInput& input)
   SetHostModifierState(input.Modifiers);
   SetHostButtonState(input.Buttons);
   s.CursorPos = screen;
+  NoteHoverPointerActivity();
   TWinControl* top = TopOf(control);
   UpdateMouseControl(DeepestAt(top, screen, true));
   TControl* target = s.CaptureControl;
@@ -105,7 +107,13 @@ void HandleWindowMouse(TWinControl* control, const platform::TMouseInput& input)
   target->Perform(msg, keys, MAKELPARAM(client.X, client.Y));
 }
 
-void HandleWindowLeave() { UpdateMouseControl(nullptr); }
+// Where the pointer went counts as its position from now on: a control that polls the
+// pointer would otherwise go on finding it at its last place inside the window.
+void HandleWindowLeave(std::optional<TPoint> pointer) {
+  if (pointer) HostState().CursorPos = *pointer;
+  NoteHoverPointerActivity();
+  UpdateMouseControl(nullptr);
+}
 
 void WatchSystemSettings() {
   static bool watching = false;
@@ -249,8 +257,8 @@ platform::TKeyResult TControlWindowClient::WindowKey(const platform::TKeyInput& 
   return result;
 }
 
-void TControlWindowClient::WindowLeave() {
-  GuardHostCall(FControl, [] { HandleWindowLeave(); });
+void TControlWindowClient::WindowLeave(std::optional<TPoint> pointer) {
+  GuardHostCall(FControl, [pointer] { HandleWindowLeave(pointer); });
 }
 
 void TControlWindowClient::WindowFocusIn() {

@@ -206,6 +206,7 @@ class TBitmapCanvas : public TCanvas {
  protected:
   TSurface* AcquireSurface() override { return FBitmap->DrawingSurface(); }
   void Changing() override {
+    FBitmap->Realize();  // before the stored rows are marked as behind the drawing
     if (!IsDirect32(FBitmap->FPixelFormat)) FBitmap->FStorageCurrent = false;
     TCanvas::Changing();
   }
@@ -249,6 +250,7 @@ int TBitmap::RowBytes() const { return BytesPerScanline(FWidth, BitsPerPixel(FPi
 
 TSurface* TBitmap::DrawingSurface() {
   if (FWidth == 0 || FHeight == 0) return nullptr;
+  Realize();
   if (IsDirect32(FPixelFormat)) {
     FSurface = {reinterpret_cast<std::uint32_t*>(FStorage.Write()), FWidth, FHeight, FWidth};
     return &FSurface;
@@ -273,6 +275,7 @@ TSurface* TBitmap::DrawingSurface() {
 }
 
 void TBitmap::SyncStorageFromSurface() const {
+  Realize();
   if (FStorageCurrent) return;
   TRowCodec codec(FPixelFormat, FColors);
   const int rowBytes = RowBytes();
@@ -297,6 +300,7 @@ const void* TBitmap::ScanLine(int row) const {
 
 TColor TBitmap::PixelColor(int x, int y) const {
   if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return -1;
+  Realize();
   if (!IsDirect32(FPixelFormat) && FSurfaceCurrent && !FStorageCurrent) {
     if (IsLossy(FPixelFormat))
       SyncStorageFromSurface();
@@ -387,6 +391,7 @@ void TBitmap::SetHeight(int value) { SetSize(FWidth, value); }
 
 void TBitmap::ConvertFormat(TPixelFormat format) {
   if (format == pfCustom) format = pfDevice;
+  Realize();
   std::vector<std::uint32_t> pixels;
   if (!GetEmpty()) {
     DrawingSurface();
@@ -414,12 +419,14 @@ void TBitmap::ConvertFormat(TPixelFormat format) {
 
 void TBitmap::SetPixelFormat(TPixelFormat value) {
   if (value == pfCustom) value = pfDevice;
+  Realize();
   if (value == FPixelFormat && (!IsIndexed(value) || !FColors.empty())) return;
   ConvertFormat(value);
   Changed(this);
 }
 
 bool TBitmap::Monochrome() const {
+  Realize();
   return FPixelFormat == pf1bit && FColors.size() == 2 && FColors[0] == Quad(0, 0, 0) &&
          FColors[1] == Quad(255, 255, 255);
 }
@@ -450,6 +457,7 @@ void TBitmap::SetColors(const std::vector<TRGBQuad>& colors) {
 }
 
 HPALETTE TBitmap::GetPalette() const {
+  Realize();
   if (FPalette == nullptr && IsIndexed(FPixelFormat) && !FColors.empty()) {
     std::vector<TPaletteEntry> entries;
     for (const auto& q : FColors) entries.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue, 0});
@@ -460,6 +468,7 @@ HPALETTE TBitmap::GetPalette() const {
 
 void TBitmap::SetPalette(HPALETTE value) {
   if (value == FPalette) return;
+  Realize();
   const auto entries = PaletteEntries(value);
   if (FPalette != nullptr) DeleteObject(FPalette);
   FPalette = nullptr;
@@ -504,6 +513,7 @@ void TBitmap::Changed(TObject* Sender) { TGraphic::Changed(Sender); }
 
 void TBitmap::Assign(TPersistent* Source) {
   if (Source == nullptr) {
+    FPending.reset();
     FStorage.Clear();
     FSurfacePixels.clear();
     FWidth = FHeight = 0;
@@ -515,7 +525,9 @@ void TBitmap::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TBitmap*>(Source);
   if (source == nullptr) return TGraphic::Assign(Source);
   if (source == this) return;
-  source->SyncStorageFromSurface();
+  // A source still waiting for its decoding hands the wait on.
+  if (!source->FPending) source->SyncStorageFromSurface();
+  FPending = source->FPending;
   FWidth = source->FWidth;
   FHeight = source->FHeight;
   FPixelFormat = source->FPixelFormat;
@@ -535,7 +547,8 @@ void TBitmap::Assign(TPersistent* Source) {
 
 void TBitmap::TakeOver(TBitmap& source) {
   if (&source == this) return;
-  source.SyncStorageFromSurface();
+  if (!source.FPending) source.SyncStorageFromSurface();
+  FPending = std::move(source.FPending);
   FWidth = std::exchange(source.FWidth, 0);
   FHeight = std::exchange(source.FHeight, 0);
   FPixelFormat = source.FPixelFormat;
@@ -568,9 +581,61 @@ void TBitmap::LoadFromStream(TStream* stream) { LoadBmpFromStream(stream, *this)
 
 void TBitmap::SaveToStream(TStream* stream) { SaveBmpToStream(stream, *this); }
 
+struct TBitmap::TPendingDecode {
+  TResourceData Resource;            // the program's own bytes, there while it runs
+  std::unique_ptr<TBitmap> Decoded;  // made by the first sharing bitmap that needs it
+};
+
 void TBitmap::LoadFromResourceName(const String& name) {
   const TResourceData data = FindResourceData(name);
   if (data.Data == nullptr) throw EResNotFound("Resource " + name + " not found");
-  TReadOnlyMemoryStream stream(data.Data, Int64(data.Size));
-  LoadFromStream(&stream);
+  int width = 0, height = 0;
+  TPixelFormat format = pfDevice;
+  if (!ReadBmpLayout(data.Data, data.Size, width, height, format)) {
+    // A header the reader refuses: decoding now reports why, and the bitmap stays.
+    TReadOnlyMemoryStream stream(data.Data, Int64(data.Size));
+    LoadFromStream(&stream);
+    return;
+  }
+  FPending = std::make_shared<TPendingDecode>(TPendingDecode{data, nullptr});
+  FWidth = width;
+  FHeight = height;
+  FPixelFormat = format;
+  FColors.clear();
+  FStorage.Clear();
+  FSurfacePixels.clear();
+  FStorageCurrent = true;
+  FSurfaceCurrent = false;
+  if (FPalette != nullptr) DeleteObject(FPalette);
+  FPalette = nullptr;
+  Changed(this);
+}
+
+void TBitmap::Realize() const {
+  if (!FPending) return;
+  const std::shared_ptr<TPendingDecode> pending = std::move(FPending);
+  TBitmap& self = const_cast<TBitmap&>(*this);
+  if (!pending->Decoded) {
+    auto decoded = std::make_unique<TBitmap>();
+    TReadOnlyMemoryStream stream(pending->Resource.Data, Int64(pending->Resource.Size));
+    try {
+      LoadBmpFromStream(&stream, *decoded);
+    } catch (...) {
+      // A resource whose header read well but whose pixels do not: nothing to show.
+      self.FWidth = self.FHeight = 0;
+      throw;
+    }
+    pending->Decoded = std::move(decoded);
+  }
+  // The decoded rows are shared, as between bitmaps assigned from one another; events,
+  // transparency and the canvas stay this bitmap's own.
+  const TBitmap& decoded = *pending->Decoded;
+  self.FWidth = decoded.FWidth;
+  self.FHeight = decoded.FHeight;
+  self.FPixelFormat = decoded.FPixelFormat;
+  self.FColors = decoded.FColors;
+  self.FStorage = decoded.FStorage;
+  self.FSurfacePixels.clear();
+  self.FStorageCurrent = true;
+  self.FSurfaceCurrent = false;
 }

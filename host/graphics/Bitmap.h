@@ -59,7 +59,10 @@ class TBitmap : public TGraphic {
   void SetMonochrome(bool value);
 
   // The colour table of an indexed format (2, 16 or 256 entries), empty otherwise.
-  const std::vector<TRGBQuad>& Colors() const { return FColors; }
+  const std::vector<TRGBQuad>& Colors() const {
+    Realize();
+    return FColors;
+  }
   void SetColors(const std::vector<TRGBQuad>& colors);
   // The palette handle belongs to the bitmap. SetPalette takes the handle over.
   void SetPalette(HPALETTE value) override;
@@ -82,12 +85,19 @@ class TBitmap : public TGraphic {
   void TakeOver(TBitmap& source);
   // Whether the stored rows are still shared with a bitmap this one was assigned from
   // or to.
-  bool SharesPixels() const { return FStorage.Shared(); }
+  bool SharesPixels() const {
+    Realize();
+    return FStorage.Shared();
+  }
   void LoadFromStream(TStream* stream) override;  // BMP
   void SaveToStream(TStream* stream) override;    // BMP
   void LoadFromClipboardFormat(Word format, THandle data, HPALETTE palette) override;
   void SaveToClipboardFormat(Word& format, THandle& data, HPALETTE& palette) override;
-  // An embedded resource of the program ("HG"); EResNotFound when there is none.
+  // An embedded resource of the program ("HG"); EResNotFound when there is none. The
+  // size and pixel format are known at once; the pixels are decoded when they, the
+  // colours or the palette are first needed (drawn, read, changed), and bitmaps assigned
+  // from this one share that one decoding. So the pictures of a window's hidden parts
+  // cost nothing until they show.
   void LoadFromResourceName(const String& name);
 
   // The toolkit frees a bitmap's system handle here; a host bitmap holds none.
@@ -107,6 +117,10 @@ class TBitmap : public TGraphic {
 
  private:
   friend class TBitmapCanvas;
+  struct TPendingDecode;
+  // Decodes the pending resource, if any: every use of the stored rows, the colours or
+  // the palette comes here first.
+  void Realize() const;
   TSurface* DrawingSurface();
   void SyncStorageFromSurface() const;
   void Resize(int width, int height, bool fillWithBrush);  // else the new area is uncleared
@@ -127,6 +141,8 @@ class TBitmap : public TGraphic {
   TSurface FSurface;
   mutable HPALETTE FPalette = nullptr;
   std::unique_ptr<TBitmapCanvas> FCanvas;
+  // The resource still to decode (shared with the bitmaps assigned from this one), or null.
+  mutable std::shared_ptr<TPendingDecode> FPending;
 };
 
 class EResNotFound : public Exception {

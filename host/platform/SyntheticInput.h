@@ -11,8 +11,8 @@ namespace platform {
 // every button is up again.
 void SendSyntheticMouse(TWindow* top, const TPoint& screen, TMouseAction action, TMouseButton button,
                         unsigned modifiers);
-// The pointer leaves the top-level window.
-void SendSyntheticLeave(TWindow* top);
+// The pointer leaves the top-level window, to the screen point `to` when one is given.
+void SendSyntheticLeave(TWindow* top, std::optional<TPoint> to = std::nullopt);
 // A key stroke to `target` with the text it types.
 void SendSyntheticKey(TWindow* target, Word virtualKey, unsigned modifiers, const std::u32string& text,
                       bool release);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -121,8 +122,9 @@ class TWindowClient {
   virtual TPixels WindowPixels() = 0;
   virtual void WindowMouse(const TMouseInput& input) = 0;
   virtual TKeyResult WindowKey(const TKeyInput& input) = 0;
-  // The pointer left a top-level window.
-  virtual void WindowLeave() = 0;
+  // The pointer left a top-level window; `pointer` is where it went (screen), when the
+  // window system tells.
+  virtual void WindowLeave(std::optional<TPoint> pointer) = 0;
   // A native control took the platform focus (by a click or the platform's keys).
   virtual void WindowFocusIn() = 0;
   // The user asks to close a top-level window; true when the toolkit handles it.

@@ -11,26 +11,34 @@ TClassRegistry& TClassRegistry::Instance() {
 }
 
 TClassInfo& TClassRegistry::Register(TClassInfo info) {
-  for (auto& existing : FClasses)
-    if (SameText(existing->Name, info.Name)) {
-      *existing = std::move(info);
-      return *existing;
-    }
+  // A new class can be the better answer for a type asked before, and a class
+  // registered again can name another parent.
+  FClassOfType.clear();
+  for (auto& c : FClasses) c->FParent = nullptr;
+  TClassInfo*& slot = FByName[UpperCase(info.Name)];
+  if (slot != nullptr) {
+    *slot = std::move(info);
+    return *slot;
+  }
   FClasses.push_back(std::make_unique<TClassInfo>(std::move(info)));
-  return *FClasses.back();
+  slot = FClasses.back().get();
+  return *slot;
 }
 
 const TClassInfo* TClassRegistry::Find(const String& name) const {
-  for (const auto& c : FClasses)
-    if (SameText(c->Name, name)) return c.get();
-  return nullptr;
+  const auto found = FByName.find(UpperCase(name));
+  return found != FByName.end() ? found->second : nullptr;
 }
 
 const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
+  if (object == nullptr) return nullptr;
+  const std::type_index type(typeid(*object));
+  if (const auto known = FClassOfType.find(type); known != FClassOfType.end()) return known->second;
   const TClassInfo* best = nullptr;
   for (const auto& c : FClasses)
     if (c->IsInstance && c->IsInstance(object) && (best == nullptr || c->Depth() > best->Depth()))
       best = c.get();
+  FClassOfType.emplace(type, best);
   return best;
 }
 
@@ -38,10 +46,12 @@ const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
 // it is first needed; a name that never resolves is a fault of the registration.
 const TClassInfo* TClassInfo::Parent() const {
   if (ParentName.empty()) return nullptr;
+  if (FParent != nullptr) return FParent;
   const TClassInfo* parent = TClassRegistry::Instance().Find(ParentName);
   if (parent == nullptr)
     throw EFormError("Class " + Name + " is registered with the parent class " + ParentName +
                      ", which is not registered");
+  FParent = parent;
   return parent;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "host/classes/Classes.h"
@@ -52,6 +53,8 @@ class TClassInfo {
   std::vector<std::pair<String, TMethodBinder>> Methods;
   std::vector<std::pair<String, TFieldBinder>> Fields;
 
+  // The registered class named ParentName, found on first use and kept: classes
+  // register in any order, and a description asks for the chain at every property.
   const TClassInfo* Parent() const;
   int Depth() const;
   // Searches this class and its ancestors, without regard to case.
@@ -61,6 +64,10 @@ class TClassInfo {
   std::function<void(TComponent*, TComponent*)> FindPlaceIn() const;
   // All properties, ancestors' first.
   std::vector<const TPropertyInfo*> AllProperties() const;
+
+ private:
+  friend class TClassRegistry;  // forgets the parent when classes change
+  mutable const TClassInfo* FParent = nullptr;
 };
 
 class TClassRegistry {
@@ -68,11 +75,14 @@ class TClassRegistry {
   static TClassRegistry& Instance();
   TClassInfo& Register(TClassInfo info);
   const TClassInfo* Find(const String& name) const;  // without regard to case
-  // The most derived registered class of `object`.
+  // The most derived registered class of `object`. The answer for each dynamic type is
+  // kept until a class registers, so that reading a description asks each type once.
   const TClassInfo* ClassOf(const TObject* object) const;
 
  private:
   std::vector<std::unique_ptr<TClassInfo>> FClasses;
+  std::unordered_map<String, TClassInfo*> FByName;  // by the upper-case name
+  mutable std::unordered_map<std::type_index, const TClassInfo*> FClassOfType;
 };
 
 // --- conversions between stored values and property types ---

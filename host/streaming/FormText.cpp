@@ -22,16 +22,16 @@ TFormValue TFormValue::OfFloat(double v) {
   r.Float = v;
   return r;
 }
-TFormValue TFormValue::OfString(const String& v) {
+TFormValue TFormValue::OfString(String v) {
   TFormValue r;
   r.Kind = vkString;
-  r.Text = v;
+  r.Text = std::move(v);
   return r;
 }
-TFormValue TFormValue::OfIdent(const String& v) {
+TFormValue TFormValue::OfIdent(String v) {
   TFormValue r;
   r.Kind = vkIdent;
-  r.Text = v;
+  r.Text = std::move(v);
   return r;
 }
 TFormValue TFormValue::OfSet(std::vector<String> names) {
@@ -165,6 +165,13 @@ void WriteObject(String& out, const TFormObject& object, const String& indent) {
 
 // --- tokenizer ---
 
+// The character classes of the format, in ASCII (bytes of UTF-8 sequences are none of
+// them), without the locale's tables: the lexer asks them of every character.
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsIdentChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_' || c == '.'; }
+
 struct TToken {
   enum TKind { tkEnd, tkIdent, tkString, tkInteger, tkFloat, tkBinary, tkSymbol };
   TKind Kind = tkEnd;
@@ -179,7 +186,7 @@ class TLexer {
   explicit TLexer(const String& text) : FText(text) { Advance(); }
   const TToken& Current() const { return FToken; }
   TToken Take() {
-    TToken t = FToken;
+    TToken t = std::move(FToken);
     Advance();
     return t;
   }
@@ -194,7 +201,7 @@ class TLexer {
       if (c == '\n') {
         ++FLine;
         ++FPos;
-      } else if (std::isspace((unsigned char)c)) {
+      } else if (IsSpace(c)) {
         ++FPos;
       } else if (c == '/' && FPos + 1 < FText.size() && FText[FPos + 1] == '/') {
         while (FPos < FText.size() && FText[FPos] != '\n') ++FPos;
@@ -210,19 +217,16 @@ class TLexer {
     FToken.Line = FLine;
     if (FPos >= FText.size()) return;
     const char c = FText[FPos];
-    if (std::isalpha((unsigned char)c) || c == '_') {
+    if (IsLetter(c) || c == '_') {
       const std::size_t start = FPos;
-      while (FPos < FText.size() &&
-             (std::isalnum((unsigned char)FText[FPos]) || FText[FPos] == '_' || FText[FPos] == '.'))
-        ++FPos;
+      while (FPos < FText.size() && IsIdentChar(FText[FPos])) ++FPos;
       FToken.Kind = TToken::tkIdent;
       FToken.Text = FText.substr(start, FPos - start);
       return;
     }
     if (c == '\'' || c == '#') return ReadString();
-    if (std::isdigit((unsigned char)c) || c == '$' ||
-        ((c == '-' || c == '+') && FPos + 1 < FText.size() &&
-         (std::isdigit((unsigned char)FText[FPos + 1]) || FText[FPos + 1] == '$')))
+    if (IsDigit(c) || c == '$' ||
+        ((c == '-' || c == '+') && FPos + 1 < FText.size() && (IsDigit(FText[FPos + 1]) || FText[FPos + 1] == '$')))
       return ReadNumber();
     if (c == '{') {
       const std::size_t close = FText.find('}', FPos);
@@ -263,7 +267,7 @@ class TLexer {
       } else if (FText[FPos] == '#') {
         ++FPos;
         const std::size_t start = FPos;
-        while (FPos < FText.size() && std::isdigit((unsigned char)FText[FPos])) ++FPos;
+        while (FPos < FText.size() && IsDigit(FText[FPos])) ++FPos;
         if (start == FPos) Fail("'#' without a character code");
         // More than seven digits is past the last code point whatever they say.
         const long code = FPos - start > 7 ? -1 : std::strtol(FText.substr(start, FPos - start).c_str(), nullptr, 10);
@@ -316,10 +320,10 @@ class TLexer {
     }
     bool isFloat = false;
     while (FPos < FText.size() &&
-           (std::isdigit((unsigned char)FText[FPos]) || FText[FPos] == '.' || FText[FPos] == 'e' ||
+           (IsDigit(FText[FPos]) || FText[FPos] == '.' || FText[FPos] == 'e' ||
             FText[FPos] == 'E' ||
             ((FText[FPos] == '-' || FText[FPos] == '+') && (FText[FPos - 1] == 'e' || FText[FPos - 1] == 'E')))) {
-      if (!std::isdigit((unsigned char)FText[FPos])) isFloat = true;
+      if (!IsDigit(FText[FPos])) isFloat = true;
       ++FPos;
     }
     const String number = FText.substr(start, FPos - start);
@@ -432,15 +436,15 @@ class TParser {
       case TToken::tkInteger: return TFormValue::OfInteger(FLex.Take().Integer);
       case TToken::tkFloat: return TFormValue::OfFloat(FLex.Take().Float);
       case TToken::tkString: {
-        String s = FLex.Take().Text;
+        String s = std::move(FLex.Take().Text);
         while (IsSymbol('+')) {  // long strings are written in joined pieces
           FLex.Take();
           if (FLex.Current().Kind != TToken::tkString) FLex.Fail("string expected after '+'");
           s += FLex.Take().Text;
         }
-        return TFormValue::OfString(s);
+        return TFormValue::OfString(std::move(s));
       }
-      case TToken::tkIdent: return TFormValue::OfIdent(FLex.Take().Text);
+      case TToken::tkIdent: return TFormValue::OfIdent(std::move(FLex.Take().Text));
       case TToken::tkBinary: {
         TFormValue v;
         v.Kind = TFormValue::vkBinary;

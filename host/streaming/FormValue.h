@@ -30,8 +30,8 @@ struct TFormValue {
 
   static TFormValue OfInteger(Int64 v);
   static TFormValue OfFloat(double v);
-  static TFormValue OfString(const String& v);
-  static TFormValue OfIdent(const String& v);
+  static TFormValue OfString(String v);
+  static TFormValue OfIdent(String v);
   static TFormValue OfSet(std::vector<String> names);
   static TFormValue OfList(std::vector<TFormValue> values);
 

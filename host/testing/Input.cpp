@@ -89,6 +89,8 @@ void MoveTo(TControl* Control, int X, int Y) { MoveToScreen(Control->ClientToScr
 
 void LeaveWindow(TCustomForm* Form) { platform::SendSyntheticLeave(ControlWindow(Form)); }
 
+void LeaveWindow(TCustomForm* Form, const TPoint& To) { platform::SendSyntheticLeave(ControlWindow(Form), To); }
+
 void Press(TControl* Control, int X, int Y, TMouseButton Button, TShiftState Shift) {
   MoveTo(Control, X, Y);
   SendMouse(platform::TMouseAction::Press, ButtonOf(Button), Shift);

@@ -12,8 +12,9 @@ namespace Input {
 void MoveTo(TControl* Control, int X, int Y);
 // Moves the pointer to a screen point.
 void MoveToScreen(const TPoint& Pos);
-// The pointer leaves the window of `Form` altogether.
+// The pointer leaves the window of `Form` altogether; with `To`, to that screen point.
 void LeaveWindow(TCustomForm* Form);
+void LeaveWindow(TCustomForm* Form, const TPoint& To);
 
 // Presses or releases a button where the pointer is, after moving it to (X, Y); a
 // release where the pointer already is comes without a move.

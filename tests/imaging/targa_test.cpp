@@ -118,6 +118,20 @@ TEST(TargaImage, BottomLeftIsTheCommonUprightCase) {
   }
 }
 
+TEST(TargaImage, LargePictureCutShortAfterAnotherShowsNoneOfTheOthersPixels) {
+  // The held file and the bitmap of a large picture reuse memory that large pictures
+  // freed before them: rows that a short file does not reach must still come out black.
+  const int width = 2048, height = 1400;
+  const TTgaSpec spec{.Width = width, .Height = height, .Descriptor = 0};
+  LoadBytes<TTargaImage>(TgaFile(spec, Bytes(std::size_t(width) * 3 * height, 0xFF)));
+  auto cut = LoadBytes<TTargaImage>(TgaFile(spec, Bytes(std::size_t(width) * 3 * 100 + 7, 0xFF)));
+  TBitmap* bitmap = cut->GetBitmap();
+  EXPECT_EQ(bitmap->PixelColor(3, height - 1), clWhite);
+  EXPECT_EQ(bitmap->PixelColor(1, height - 101), clWhite);  // the row the data ends in
+  EXPECT_EQ(bitmap->PixelColor(3, height - 101), clBlack);
+  for (int y : {0, 700, height - 102}) EXPECT_EQ(RowBytesOf(*bitmap, y, width * 3), Bytes(std::size_t(width) * 3, 0)) << y;
+}
+
 TEST(TargaImage, ThirtyTwoBitPixelsKeepTheirAlpha) {
   auto tga = LoadBytes<TTargaImage>(
       TgaFile({.Width = 2, .Height = 2, .Depth = 32}, {1, 2, 3, 0, 4, 5, 6, 128, 7, 8, 9, 200, 10, 11, 12, 255}));

@@ -105,10 +105,10 @@ void SendSyntheticMouse(TWindow* top, const TPoint& screen, TMouseAction action,
   if (action == TMouseAction::Release && GButtons == Qt::NoButton) GGrab = nullptr;
 }
 
-void SendSyntheticLeave(TWindow* top) {
+void SendSyntheticLeave(TWindow* top, std::optional<TPoint> to) {
   QWidget* widget = WidgetOf(top);
   if (widget == nullptr) return;
-  QEvent e(QEvent::Leave);
+  TSyntheticLeaveEvent e(to);
   QCoreApplication::sendEvent(widget, &e);
 }
 

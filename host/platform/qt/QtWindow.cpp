@@ -4,6 +4,7 @@
 // signals become the toolkit's notification messages.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +34,16 @@ unsigned ModifiersOf(Qt::KeyboardModifiers mods) {
   return m;
 }
 
+// Where the pointer went when it left `window`: the point synthetic input names for its
+// own leave; for the window system's, its pointer, if that lies outside the window
+// (Qt delivers leaves that it makes itself as well, where the pointer may not have gone).
+std::optional<TPoint> LeavePointer(const QEvent* e, const QWidget* window) {
+  if (const auto* synthetic = dynamic_cast<const TSyntheticLeaveEvent*>(e)) return synthetic->To;
+  const QPoint p = QCursor::pos();
+  if (window->frameGeometry().contains(p)) return std::nullopt;
+  return TPoint{p.x(), p.y()};
+}
+
 unsigned ButtonsOf(Qt::MouseButtons buttons) {
   unsigned b = 0;
   if (buttons & Qt::LeftButton) b |= kLeftButton;
@@ -58,6 +69,10 @@ class THostWidget : public QWidget {
  public:
   THostWidget(TQtWindow* window, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), FWindow(window) {
     setAttribute(Qt::WA_NoSystemBackground);
+    // Every paint shows the client's pixels for the whole area (a see-through control
+    // composes its parent's pixels into its own), so Qt need not paint what lies under
+    // this window in its parent: a repaint of a child leaves the parent's window alone.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
   }
@@ -210,6 +225,10 @@ TQtWindow* TQtWindow::OfWidget(const QWidget* widget) {
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
     const QVariant v = w->property(kWindowProperty);
     if (v.isValid()) return reinterpret_cast<TQtWindow*>(v.value<quintptr>());
+    // A window of Qt's own over a form (the colour dialog) takes its input itself: its
+    // keys are no keys of the form, whose accelerators would answer them. A drop-down
+    // list's popup still belongs to its control.
+    if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) return nullptr;
   }
   return nullptr;
 }
@@ -362,7 +381,7 @@ bool TQtWindow::Translate(QWidget* widget, QEvent* e) {
       return true;
     }
     case QEvent::Leave:
-      if (own && widget->isWindow()) FClient->WindowLeave();
+      if (own && widget->isWindow()) FClient->WindowLeave(LeavePointer(e, widget));
       return false;
     case QEvent::FocusIn:
       // A native control that Qt focused (by a click) takes the toolkit's focus.

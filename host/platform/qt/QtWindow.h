@@ -2,15 +2,23 @@
 // that own the Qt widget of each kind of native control.
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "host/platform/Window.h"
 
 namespace platform {
 
 class TQtWindow;
+
+// A leave that synthetic input sends, with where the pointer went.
+struct TSyntheticLeaveEvent : QEvent {
+  explicit TSyntheticLeaveEvent(std::optional<TPoint> to) : QEvent(QEvent::Leave), To(to) {}
+  std::optional<TPoint> To;
+};
 
 // One kind of native control: owns its Qt widget, keeps its text and state, and tells
 // its window of the widget's signals (TQtWindow::Notify).

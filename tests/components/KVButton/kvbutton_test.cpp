@@ -143,7 +143,7 @@ TEST_F(KVButtonTest, NewButtonHasItsInitialValues) {
   EXPECT_EQ(b.ButtTyp(), ::Button);
   EXPECT_TRUE(b.ButtNormal()->Empty());
   EXPECT_TRUE(b.ButtMaske()->Empty());
-  EXPECT_EQ(b.HoverTimer(), nullptr);
+  EXPECT_FALSE(b.HoverPolling());
   const TControlStyle style = b.ControlStyle();
   EXPECT_TRUE(style & csOpaque);
   EXPECT_TRUE(style & csCaptureMouse);
@@ -178,7 +178,7 @@ TEST_F(KVButtonTest, HoverFollowsTheBlackOfTheMaskAndLeavesOutTheLeftColumnAndTo
     Input::MoveTo(Button, c.X, c.Y);
     EXPECT_EQ(Button->Hover(), c.Hover);
     EXPECT_EQ(Face(), c.Hover ? kHotFace : kNormalFace);
-    EXPECT_EQ(Button->HoverTimer() != nullptr, c.Hover);
+    EXPECT_EQ(Button->HoverPolling(), c.Hover);
   }
 }
 
@@ -545,29 +545,45 @@ TEST_F(KVButtonTest, HiddenCaptionAndTransparentFaces) {
 
 // --- hover timer and cursor ---
 
-TEST_F(KVButtonTest, HoverTimerLivesOnlyWhileThePointerIsOnTheShape) {
+TEST_F(KVButtonTest, HoverPollRunsOnlyWhileThePointerIsOnTheShape) {
   int zeroMoves = 0;
   Button->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { zeroMoves += (x == 0 && y == 0); };
-  EXPECT_EQ(Button->HoverTimer(), nullptr);
+  EXPECT_FALSE(Button->HoverPolling());
   Input::MoveTo(Button, 60, 17);
-  ASSERT_NE(Button->HoverTimer(), nullptr);
-  EXPECT_EQ(Button->HoverTimer()->Interval(), 10u);
-  TTimer* first = Button->HoverTimer();
+  ASSERT_TRUE(Button->HoverPolling());
+  EXPECT_EQ(THoverPoll::CurrentInterval(), 10u);
   Input::MoveTo(Button, 61, 17);
-  EXPECT_EQ(Button->HoverTimer(), first);  // one timer for the whole stay
-  // The pointer leaves without the button hearing of it (onto the form): the timer's
-  // ticks find it gone, restore the look and discard the timer.
+  EXPECT_TRUE(Button->HoverPolling());
+  // The pointer leaves without the button hearing of it (onto the form): the poll's
+  // ticks find it gone, restore the look and end the poll.
   Input::MoveTo(Form.get(), 390, 290);
   EXPECT_TRUE(Button->Hover());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (Button->HoverTimer() != nullptr && std::chrono::steady_clock::now() < deadline) {
+  while (Button->HoverPolling() && std::chrono::steady_clock::now() < deadline) {
     Input::ProcessPendingEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_EQ(Button->HoverTimer(), nullptr);
+  EXPECT_FALSE(Button->HoverPolling());
+  EXPECT_EQ(THoverPoll::CurrentInterval(), 0u);  // nobody polls: no timer runs
   EXPECT_FALSE(Button->Hover());
   EXPECT_EQ(Face(), kNormalFace);
   EXPECT_GE(zeroMoves, 1);
+}
+
+// The pointer goes from the button straight out of the window: the window system's
+// leave tells where it went, and the next ticks end the hover and the poll.
+TEST_F(KVButtonTest, LeavingTheWindowFromTheButtonEndsTheHover) {
+  Input::MoveTo(Button, 60, 17);
+  ASSERT_TRUE(Button->Hover());
+  Input::LeaveWindow(Form.get(), Form->ClientToScreen(TPoint{-300, -300}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (Button->HoverPolling() && std::chrono::steady_clock::now() < deadline) {
+    Input::ProcessPendingEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_FALSE(Button->HoverPolling());
+  EXPECT_FALSE(Button->Hover());
+  EXPECT_EQ(Face(), kNormalFace);
 }
 
 TEST_F(KVButtonTest, CursorShowsOnlyOverTheShape) {

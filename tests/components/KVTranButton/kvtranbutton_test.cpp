@@ -174,7 +174,7 @@ TEST(KVTranButtonBasics, NewButtonHasItsInitialValues) {
   EXPECT_EQ(b.ControlStyle(), TControlStyle(csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks));
   EXPECT_TRUE(b.ButtonMaske_1()->Empty() && b.ButtonMaske_2()->Empty());
   EXPECT_EQ(b.Glyph1()->Graphic(), nullptr);
-  EXPECT_EQ(b.HoverTimer(), nullptr);
+  EXPECT_FALSE(b.HoverPolling());
 }
 
 // --- the strip frames ---
@@ -657,8 +657,8 @@ TEST(KVTranButtonLooks, TextEffectsAreOnePixelCopiesOfTheCaption) {
   }
 }
 
-// A caption drawn before over other pixels, in another state or another font is drawn
-// anew: the button shows what a fresh one shows.
+// A button painted before over other pixels, in another state, font, strip or frame is
+// drawn anew: the button shows what a fresh one shows.
 TEST(KVTranButtonLooks, RepaintedCaptionsMatchAFreshDrawing) {
   struct TCase {
     const char* Name;
@@ -669,6 +669,9 @@ TEST(KVTranButtonLooks, RepaintedCaptionsMatchAFreshDrawing) {
       {"another font", [](TScene& s) { s.Button->Font()->SetHeight(-15); }},
       {"another caption colour", [](TScene& s) { s.Button->Font()->SetColor(clBlue); }},
       {"another caption", [](TScene& s) { s.Button->SetCaption("Wqj&Mb"); }},
+      {"another strip", [](TScene& s) { SetStrip(s.Button->Glyph1(), Strip(40, 20, kGlyph2Colors).get()); }},
+      {"a flat frame", [](TScene& s) { s.Button->SetButtonStyle(TButtonStyle::bsFlat); }},
+      {"disabled", [](TScene& s) { s.Button->SetEnabled(false); }},
   };
   auto setup = [](TScene& s) {
     s.Button->SetAutoSize(false);
@@ -906,57 +909,48 @@ TEST_F(KVTranButtonTest, AutoSizeTakesTheMaskOrOneFrameOfTheStateStrip) {
 
 // --- hover ---
 
-// Lets the button's hover timer tick once, through the message loop as for the user; the
-// tick may free the timer.
+// Lets the hover poll tick once, through the message loop as for the user; the tick may
+// end the button's poll.
 void TickThroughTheLoop(TCustomKVTranButton* button) {
-  TTimer* timer = button->HoverTimer();
-  ASSERT_NE(timer, nullptr);
-  const TNotifyEvent tick = timer->OnTimer;
-  auto ticks = std::make_shared<int>(0);
-  timer->OnTimer = [ticks, tick](TObject* Sender) {
-    ++*ticks;
-    tick(Sender);
-  };
+  ASSERT_TRUE(button->HoverPolling());
+  const std::uint64_t ticks = THoverPoll::TickCount();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (*ticks == 0 && std::chrono::steady_clock::now() < deadline) {
+  while (THoverPoll::TickCount() == ticks && std::chrono::steady_clock::now() < deadline) {
     Input::ProcessPendingEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  EXPECT_EQ(*ticks, 1);
-  if (button->HoverTimer() == timer) timer->OnTimer = tick;
+  EXPECT_EQ(THoverPoll::TickCount(), ticks + 1);
 }
 
-TEST_F(KVTranButtonTest, TheHoverTimerLivesWhileThePointerIsOnTheButton) {
+TEST_F(KVTranButtonTest, TheHoverPollRunsWhileThePointerIsOnTheButton) {
   S->Button->SetCursor(crHandPoint);
-  EXPECT_EQ(S->Button->HoverTimer(), nullptr);
+  EXPECT_FALSE(S->Button->HoverPolling());
   Input::MoveTo(S->Button, 20, 10);
-  ASSERT_NE(S->Button->HoverTimer(), nullptr);
-  EXPECT_EQ(S->Button->HoverTimer()->Interval(), 10u);
-  EXPECT_TRUE(S->Button->HoverTimer()->Enabled());
+  ASSERT_TRUE(S->Button->HoverPolling());
+  EXPECT_EQ(THoverPoll::CurrentInterval(), 10u);
   EXPECT_EQ(Screen->Cursor(), crHandPoint);
-  TTimer* timer = S->Button->HoverTimer();
-  // Ticks while the pointer stays keep the hover and the timer.
+  // Ticks while the pointer stays keep the hover and the poll.
   TickThroughTheLoop(S->Button);
   EXPECT_TRUE(S->Button->Hover());
-  EXPECT_EQ(S->Button->HoverTimer(), timer);
+  EXPECT_TRUE(S->Button->HoverPolling());
   EXPECT_EQ(S->Frame(), 2);
 
   // The pointer leaves without the window system telling: the next tick notices.
   SetCursorPos(5, 250);
   TickThroughTheLoop(S->Button);
   EXPECT_FALSE(S->Button->Hover());
-  EXPECT_EQ(S->Button->HoverTimer(), nullptr);
+  EXPECT_FALSE(S->Button->HoverPolling());
   EXPECT_EQ(Screen->Cursor(), crDefault);  // the form's cursor
   EXPECT_EQ(S->Frame(), 0);
 
-  // Leaving to a neighbour ends the hover at once; the timer goes with its next tick.
+  // Leaving to a neighbour ends the hover at once; the poll ends with its next tick.
   Input::MoveTo(S->Button, 20, 10);
-  ASSERT_NE(S->Button->HoverTimer(), nullptr);
+  ASSERT_TRUE(S->Button->HoverPolling());
   Input::MoveTo(S->Panel, 150, 150);
   EXPECT_FALSE(S->Button->Hover());
   EXPECT_EQ(S->Frame(), 0);
-  if (S->Button->HoverTimer() != nullptr) TickThroughTheLoop(S->Button);
-  EXPECT_EQ(S->Button->HoverTimer(), nullptr);
+  if (S->Button->HoverPolling()) TickThroughTheLoop(S->Button);
+  EXPECT_FALSE(S->Button->HoverPolling());
 }
 
 TEST_F(KVTranButtonTest, TheCursorMessageAsksForTheClientAreaOnlyOnTheButton) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -657,6 +658,29 @@ TEST(BmpReader, TruncatedRowsShowWhatIsThereAndTheRestIsBlack) {
   EXPECT_EQ(bitmap.PixelColor(1, 1), RGB(6, 5, 4));
   EXPECT_EQ(bitmap.PixelColor(1, 0), clBlack);
   for (int y = 0; y < 2; ++y) EXPECT_EQ(static_cast<const Byte*>(bitmap.ScanLine(y))[7], 0xFF) << y;
+}
+
+TEST(BmpReader, LargePictureCutShortAfterAnotherShowsNoneOfTheOthersPixels) {
+  // Large bitmaps reuse the memory that large pictures freed before them: the rows a
+  // short file does not reach must still come out black, not as the picture before.
+  TBmpSpec s;
+  s.Width = 2048;
+  s.Height = 1400;
+  s.BitCount = 24;
+  s.Pixels.assign(std::size_t(s.Width) * 3 * s.Height, 0xFF);
+  {
+    TBitmap white;
+    ASSERT_EQ(LoadError(white, BuildBmp(s)), "");
+    ASSERT_EQ(white.PixelColor(5, 5), clWhite);
+  }
+  s.CutTo = 54 + std::size_t(s.Width) * 3 * 100;  // the bottom 100 rows
+  TBitmap cut;
+  ASSERT_EQ(LoadError(cut, BuildBmp(s)), "");
+  EXPECT_EQ(cut.PixelColor(7, s.Height - 1), clWhite);
+  for (int y : {0, 700, s.Height - 101}) {
+    const auto* row = static_cast<const Byte*>(cut.ScanLine(y));
+    EXPECT_TRUE(std::all_of(row, row + cut.RowBytes(), [](Byte b) { return b == 0; })) << "row " << y;
+  }
 }
 
 TEST(BmpReader, ColourTablesShortOrAbsentGiveBlackAndIndicesStayInBounds) {

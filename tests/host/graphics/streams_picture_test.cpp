@@ -75,6 +75,36 @@ TEST(MemoryStream, GrowsZeroFillsGapsAndReadsBack) {
   EXPECT_EQ(stream.Position(), 0);
 }
 
+TEST(MemoryStream, ReadFromStreamTakesTheRestOfASourceOrNothing) {
+  std::vector<Byte> data(200000);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = Byte(i * 13);
+  TReadOnlyMemoryStream source(data.data(), Int64(data.size()));
+  TMemoryStream stream;
+  stream.WriteBuffer("old", 3);
+  source.SetPosition(5);
+  stream.ReadFromStream(&source, Int64(data.size()) - 5);
+  EXPECT_EQ(stream.Size(), Int64(data.size()) - 5);
+  EXPECT_EQ(stream.Position(), 0);
+  EXPECT_EQ(std::memcmp(stream.Memory(), data.data() + 5, data.size() - 5), 0);
+
+  source.SetPosition(10);
+  EXPECT_THROW(stream.ReadFromStream(&source, Int64(data.size())), EReadError);
+  EXPECT_EQ(stream.Size(), 0) << "a short source leaves nothing half read";
+}
+
+TEST(MemoryStream, LargeStreamsGrowWithZerosInMemoryThatOthersLeft) {
+  // Large buffers reuse blocks that large buffers freed before them.
+  const std::size_t size = std::size_t(9) << 20;
+  {
+    TMemoryStream dirty;
+    const std::vector<Byte> ones(size, 0xAB);
+    dirty.WriteBuffer(ones.data(), Int64(size));
+  }
+  TMemoryStream fresh;
+  fresh.SetSize(Int64(size));
+  EXPECT_TRUE(std::all_of(fresh.Memory(), fresh.Memory() + size, [](Byte b) { return b == 0; }));
+}
+
 TEST(Stream, ReadAndWriteBuffersRaiseWhenShort) {
   TMemoryStream memory;
   memory.WriteBuffer("12345", 5);
