@@ -8,7 +8,8 @@
 # end cleanly.
 #
 # usage: showcase_e2e.sh TOLVEX_PROGRAM WORK_DIR [SERVER_CURSOR_TOOL]
-# The cursor page's step needs the tool that reads the server's cursor (server_cursor).
+# The cursor page's step needs the tool that reads the server's cursor (e2e_server_cursor,
+# built from server_cursor.cpp where the X libraries have XFixes).
 # Exit code 77 (skipped) when the X tools are not installed.
 set -euo pipefail
 
