@@ -48,20 +48,16 @@ wait_for() {
   done
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a display number that the server itself finds free (-displayfd: it
+# writes the number once it listens, so two runs at once never share a display) and
+# exports DISPLAY.
+display_ready() { grep -qx '[0-9][0-9]*' "$work/display"; }
 start_display() {
-  local n display=""
-  for n in $(seq 91 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      display=":$n"
-      break
-    fi
-  done
-  [ -n "$display" ] || fail "no free X display number"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 &
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  wait_for 100 test -S "/tmp/.X11-unix/X${display#:}" || fail "Xvfb did not start on $display"
-  export DISPLAY=$display
+  wait_for 100 display_ready || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$work/display")"
   # No session bus either (see with_xvfb.sh): libdbus would try to start one.
   export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
