@@ -133,7 +133,7 @@ void TFileGraphic::ClearImage() {
 
 void TFileGraphic::ReleaseBuffers() {
   FPixels = TByteBuffer();
-  FRaw = TByteBuffer();
+  FRaw = TPixelBuffer();
 }
 
 void TFileGraphic::NewBitmap() { FBitmap = std::make_unique<TBitmap>(); }

@@ -118,8 +118,9 @@ class TFileGraphic : public TGraphic {
   Byte FProgress = 0;           // the running percentage of the reports (modulo 256)
   // Work buffers, only while decoding: the decoded pixels and the file's pixel data.
   // They can be as large as the picture, so they come from the large-buffer allocator.
+  // FRaw grows uncleared: its reader writes every byte of it (data, then zeros).
   TByteBuffer FPixels;
-  TByteBuffer FRaw;
+  TPixelBuffer FRaw;
   Int64 FPixelSize = 0;
   Int64 FRawSize = 0;
 

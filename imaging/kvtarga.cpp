@@ -168,17 +168,16 @@ void TTargaImage::Decode() {
   // The count starts where the reads so far ended, which is before the colour map
   // unless the map was read; the data itself starts after the map.
   FRawSize = std::max<Int64>(0, fileSize - FPositionReached);
-  FRaw.assign(std::size_t(FRawSize + 1), 0);
+  FRaw.resize(std::size_t(FRawSize + 1));
   FPixels.assign(std::size_t(FPixelSize + 1), 0);
 
   FProgress = Byte(FProgress + 2);
   Report(psRunning, FProgress, "Lese Bilddaten...");
 
-  if (dataBytes > 0) {
-    const Int64 n = std::min(dataBytes, FRawSize);
-    const Byte* file = FImage->FStream->Memory();
-    std::memcpy(FRaw.data(), file + pixelStart, std::size_t(n));
-  }
+  // The pixel data, and zeros past the end of the file: each byte written once.
+  const Int64 n = std::clamp<Int64>(dataBytes, 0, FRawSize);
+  if (n > 0) std::memcpy(FRaw.data(), FImage->FStream->Memory() + pixelStart, std::size_t(n));
+  std::memset(FRaw.data() + n, 0, std::size_t(FRawSize + 1 - n));
 
   switch (FHeader.ImageType) {
     case 1: DecodeIndexed(); break;

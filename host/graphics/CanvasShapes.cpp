@@ -147,13 +147,22 @@ std::pair<int, int> ClippedRows(const TRect& box, const TRect& clip) {
 // larger ones are outlined solid.
 constexpr std::int64_t kLongestDashedOutline = 1 << 16;
 
+// A stretch of a path along a row: the points From, From + (Step, 0), ... (Count of
+// them). A walk round a figure is mostly such stretches, one per side of a row.
+struct TPathRun {
+  TPoint From;
+  int Count = 1;
+  int Step = 0;  // +1 rightwards, -1 leftwards
+  TPoint Last() const { return {From.X + (Count - 1) * Step, From.Y}; }
+};
+
 // The outline pixels of a figure in the order of a walk round it: from the first row of
 // the right side's top arc (a square box: from its top right corner) upwards, across the
 // top leftwards, down the left side, across the bottom and up the right side, as the
 // platform's dash patterns run.
 struct TOutlineWalk {
-  std::vector<std::vector<TPoint>> Pieces;  // the walk, cut where it leaves the window
-  bool Whole = true;                        // nothing was cut: the walk closes on itself
+  std::vector<std::vector<TPathRun>> Pieces;  // the walk, cut where it leaves the window
+  bool Whole = true;                          // nothing was cut: the walk closes on itself
 };
 
 // The walk round a figure, keeping the pixels inside `window`; where it leaves the
@@ -162,13 +171,10 @@ struct TOutlineWalk {
 TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
   TOutlineWalk walk;
   const TRect& box = figure.Box();
-  // A walk round the visible part of a figure passes each of its rows and columns
-  // about twice.
+  // A walk round the visible part of a figure holds about two runs a row.
   auto extent = [](int from, int to) { return std::max<std::int64_t>(0, std::int64_t(to) - from); };
-  const std::int64_t visible =
-      2 * (std::min(extent(box.Left, box.Right), extent(window.Left, window.Right)) +
-           std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom))) + 4;
-  std::vector<TPoint>* piece = nullptr;
+  const std::int64_t visible = 2 * std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom)) + 4;
+  std::vector<TPathRun>* piece = nullptr;
   auto skip = [&] {
     piece = nullptr;
     walk.Whole = false;
@@ -179,10 +185,7 @@ TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
       piece = &walk.Pieces.emplace_back();
       piece->reserve(std::size_t(std::clamp<std::int64_t>(visible, 0, 1 << 16)));
     }
-    const std::size_t at = piece->size();
-    piece->resize(at + std::size_t(n));
-    TPoint* out = piece->data() + at;
-    for (int i = 0; i < n; ++i) out[i] = {x + i * step, y};
+    piece->push_back({{x, y}, n, n > 1 ? step : 0});
   };
   const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
   const int start = figure.StartRow();
@@ -242,15 +245,15 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
   const TOutlineWalk whole = OutlineWalk(figure, everything);
   if (whole.Pieces.empty()) return;
-  const std::vector<TPoint>& walk = whole.Pieces.front();
-  for (std::size_t i = 0; i < walk.size(); ++i) {
-    const bool on = DashOn(pattern, int(i));
-    const TPoint p = walk[i];
-    if (on)
-      PenPixel(s, clip, p.X, p.Y, penPixel, mode);
-    else if (opaqueGaps)
-      PenPixel(s, clip, p.X, p.Y, gapPixel, mode);
-  }
+  int i = 0;  // the position in the walk, which the pattern follows
+  for (const TPathRun& run : whole.Pieces.front())
+    for (int k = 0; k < run.Count; ++k, ++i) {
+      const int x = run.From.X + k * run.Step, y = run.From.Y;
+      if (DashOn(pattern, i))
+        PenPixel(s, clip, x, y, penPixel, mode);
+      else if (opaqueGaps)
+        PenPixel(s, clip, x, y, gapPixel, mode);
+    }
 }
 
 // Fills and outlines a box of at least 3 x 3 pixels inside the clip with square corners
@@ -591,6 +594,13 @@ class TSpanShape {
     int Dy, Left, Right;
   };
   const std::vector<TRowSpan>& Rows() const { return FRows; }
+  bool Empty() const { return FRows.empty(); }
+  // The span of row dy of a shape with one span a row (a dot); none if it has no pixel there.
+  std::optional<std::pair<int, int>> Span(int dy) const {
+    for (const TRowSpan& r : FRows)
+      if (r.Dy == dy) return std::pair{r.Left, r.Right};
+    return std::nullopt;
+  }
   void Span(int y, long long l, long long r) { FRows.push_back({y, int(l), int(r)}); }
   void Box(const TRect& box) {
     for (int y = box.Top; y < box.Bottom; ++y) Span(y, box.Left, box.Right);
@@ -684,14 +694,16 @@ TSpanShape PenDot(int width) {
   return shape;
 }
 
-// The shapes that a pen of one width stamps: its dot, and per direction the body of a
-// one-pixel step with the dot where it starts, recorded when first needed.
+// The shapes that a pen of one width stamps: its dot, and per direction what the body
+// of a one-pixel step adds to the dots at its two ends, recorded when first needed.
+// A path stamps the dot at every point, so a step needs only that remainder: nothing
+// for steps along an axis, a pixel or two beside a slanted step.
 class TPenShapes {
  public:
   explicit TPenShapes(int width) : FWidth(width), FDot(PenDot(width)) { FDot.Seal(); }
   int Width() const { return FWidth; }
   const TSpanShape& Dot() const { return FDot; }
-  const TSpanShape& Step(int dx, int dy) {
+  const TSpanShape& StepBeyondDots(int dx, int dy) {
     auto& shape = FSteps[std::size_t((dy + 1) * 3 + dx + 1)];
     if (!shape) Record(shape, dx, dy);
     return *shape;
@@ -700,9 +712,34 @@ class TPenShapes {
 
  private:
   void Record(std::optional<TSpanShape>& shape, int dx, int dy) {
-    shape = FDot;
-    WideSegment(*shape, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
-    shape->Merge();
+    TSpanShape step = FDot;
+    WideSegment(step, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
+    step.Merge();
+    shape.emplace();
+    for (const TSpanShape::TRowSpan& r : step.Rows()) {
+      // The step's span less the dot's span on its row here and at the step's end.
+      std::array<std::pair<int, int>, 3> left{};
+      std::size_t count = 0;
+      left[count++] = {r.Left, r.Right};
+      for (const auto& [cut, shift] : {std::pair{FDot.Span(r.Dy), 0}, std::pair{FDot.Span(r.Dy - dy), dx}}) {
+        if (!cut) continue;
+        const int cl = cut->first + shift, cr = cut->second + shift;
+        std::size_t kept = 0;
+        std::array<std::pair<int, int>, 3> next{};
+        for (std::size_t i = 0; i < count; ++i) {
+          const auto [l, rr] = left[i];
+          if (cr <= l || cl >= rr) {
+            next[kept++] = {l, rr};
+            continue;
+          }
+          if (l < cl) next[kept++] = {l, cl};
+          if (cr < rr) next[kept++] = {cr, rr};
+        }
+        left = next;
+        count = kept;
+      }
+      for (std::size_t i = 0; i < count; ++i) shape->Span(r.Dy, left[i].first, left[i].second);
+    }
     shape->Seal();
   }
 
@@ -736,41 +773,50 @@ TRect PenArea(const TRect& clip, long long minX, long long minY, long long maxX,
   return area.Left < area.Right && area.Top < area.Bottom ? area : TRect{};
 }
 
-// Adds what a wide pen along surface points covers: the segments' bodies and a dot on
-// every point (the ends and the joins are round).
-void AddWidePath(TPenCoverage& coverage, std::span<const TPoint> points, bool closed, TPenShapes& pen) {
-  if (coverage.Empty() || points.empty()) return;
-  // Every segment stamps the dot on its first point; the last point of an open path
-  // gets its own. A run of k equal one-pixel steps along a row is one stamp whose spans
-  // are k - 1 pixels longer: the same pixels as k stamps.
-  const std::size_t n = points.size();
-  const std::size_t segments = closed && n > 2 ? n : n - 1;
-  auto at = [&](std::size_t i) { return points[i < n ? i : i - n]; };  // i <= n
-  for (std::size_t i = 0; i < segments;) {
-    const TPoint a = at(i), b = at(i + 1);
+// Adds what a wide pen along a path covers: a dot on every point (the ends and the
+// joins are round) and the segments' bodies, of which a one-pixel step adds only what
+// its two dots leave. A run of k points along a row is one stamp of the dot whose spans
+// are k - 1 pixels longer, and single points straight up or down a column are one stamp
+// of the column's union: the same pixels as a stamp at each point.
+void AddWidePath(TPenCoverage& coverage, std::span<const TPathRun> path, bool closed, TPenShapes& pen) {
+  if (coverage.Empty() || path.empty()) return;
+  std::size_t points = 0;
+  for (const TPathRun& run : path) points += std::size_t(run.Count);
+  // A closed path of two points is the segment between them.
+  const bool wraps = closed && points > 2;
+  const std::size_t n = path.size();
+  // What the step from a to b adds to the dots at its ends.
+  auto step = [&](TPoint a, TPoint b, int repeat) {
     const int dx = b.X - a.X, dy = b.Y - a.Y;
-    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) {
-      WideSegment(coverage, a, b, pen.Width(), pen.Crossings());
-      pen.Dot().Stamp(coverage, a);
-      ++i;
-      continue;
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return WideSegment(coverage, a, b, pen.Width(), pen.Crossings());
+    const TSpanShape& beyond = pen.StepBeyondDots(dx, dy);
+    if (beyond.Empty()) return;
+    if (dy == 0) return beyond.Stamp(coverage, a, (repeat - 1) * dx);
+    for (int t = 0; t < repeat; ++t) beyond.Stamp(coverage, {a.X + t * dx, a.Y + t * dy});
+  };
+  for (std::size_t i = 0; i < n;) {
+    const TPathRun& run = path[i];
+    std::size_t m = 1;  // the runs stamped at once
+    if (run.Count == 1 && i + 1 < n && path[i + 1].Count == 1 && path[i + 1].From.X == run.From.X) {
+      const int dy = path[i + 1].From.Y - run.From.Y;
+      if (dy == 1 || dy == -1)
+        while (i + m < n && path[i + m].Count == 1 && path[i + m].From.X == run.From.X &&
+               path[i + m].From.Y - path[i + m - 1].From.Y == dy)
+          ++m;
     }
-    std::size_t k = 1;
-    if (dy == 0 && dx != 0)
-      while (i + k < segments && at(i + k + 1).Y == a.Y && at(i + k + 1).X - at(i + k).X == dx) ++k;
-    if (dx == 0 && dy != 0) {
-      // A run of k equal steps up or down a column: one stamp of the column's union.
-      while (i + k < segments && at(i + k + 1).X == a.X && at(i + k + 1).Y - at(i + k).Y == dy) ++k;
-      if (k > 1) {
-        pen.Step(dx, dy).StampColumn(coverage, {a.X, dy > 0 ? a.Y : a.Y - int(k - 1)}, int(k));
-        i += k;
-        continue;
-      }
+    if (m > 1) {
+      const TPoint top = path[path[i + 1].From.Y > run.From.Y ? i : i + m - 1].From;
+      pen.Dot().StampColumn(coverage, top, int(m));
+      step(run.From, path[i + 1].From, int(m - 1));
+    } else {
+      pen.Dot().Stamp(coverage, run.From, (run.Count - 1) * run.Step);
+      if (run.Count > 1) step(run.From, {run.From.X + run.Step, run.From.Y}, run.Count - 1);
     }
-    pen.Step(dx, dy).Stamp(coverage, a, int(k - 1) * dx);
-    i += k;
+    // The step out of the last run stamped, to the next run (round to the first).
+    const std::size_t last = i + m - 1;
+    if (last + 1 < n || wraps) step(path[last].Last(), path[last + 1 < n ? last + 1 : 0].From, 1);
+    i += m;
   }
-  if (segments < n) pen.Dot().Stamp(coverage, points.back());
 }
 
 }  // namespace
@@ -789,8 +835,11 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
     maxY = std::max<long long>(maxY, p.Y);
   }
   TPenCoverage coverage(PenArea(scope.Clip(), minX, minY, maxX, maxY, width));
+  std::vector<TPathRun> path;
+  path.reserve(surfacePoints.size());
+  for (const TPoint& p : surfacePoints) path.push_back({p});
   std::optional<TPenShapes> own;
-  AddWidePath(coverage, surfacePoints, closed, PenShapes(width, own));
+  AddWidePath(coverage, path, closed, PenShapes(width, own));
   coverage.Finish();
   coverage.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
 }

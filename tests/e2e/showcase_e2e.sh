@@ -8,7 +8,8 @@
 # end cleanly.
 #
 # usage: showcase_e2e.sh TOLVEX_PROGRAM WORK_DIR [SERVER_CURSOR_TOOL]
-# The cursor page's step needs the tool that reads the server's cursor (server_cursor).
+# The cursor page's step needs the tool that reads the server's cursor (e2e_server_cursor,
+# built from server_cursor.cpp where the X libraries have XFixes).
 # Exit code 77 (skipped) when the X tools are not installed.
 set -euo pipefail
 
@@ -300,15 +301,29 @@ open_list() {  # x, y of the box, geometry below it that the list covers
 # takes; the edit page: typing into FloatEdit1 (each key through the toolkit's rules)
 # changes its text, and the focus there checks the radio button R. Pages lie at
 # (0, 132) of the window.
-sample_yellow() {
-  shoot p02-yellow
-  pixel_is "$shot" 216 430 "255,255,0"
+# Then Alt+C ("&Color") opens the colour dialog; a colour outside the sixteen typed into
+# its "HTML:" field (Alt+H) and confirmed with Return colours the sample panel. Letters
+# typed into the dialog are the dialog's, so Return closes the only dialog.
+dialog_windows() { xdotool search --onlyvisible --name '.' | grep -vx "$window" || true; }
+one_dialog_open() { [ "$(dialog_windows | wc -l)" = 1 ]; }
+no_dialog_open() { [ -z "$(dialog_windows)" ]; }
+sample_is() {  # colour
+  shoot p02-sample
+  pixel_is "$shot" 216 430 "$1"
 }
 step_colour_page() {
   click_button 2
   expect_window_like "$(reference_of 02)" p02 "the colour page does not show"
   click_at 76 $((132 + 20 + 12 * 16 + 8))
-  wait_for "$patience" sample_yellow || fail "choosing Gelb in the colour list did not colour the sample panel"
+  wait_for "$patience" sample_is 255,255,0 || fail "choosing Gelb in the colour list did not colour the sample panel"
+  xdotool key alt+c
+  wait_for "$patience" one_dialog_open || fail "Alt+C did not open one colour dialog"
+  xdotool key alt+h ctrl+a
+  xdotool type "#c0ffee"
+  xdotool key Return
+  wait_for "$patience" no_dialog_open ||
+    fail "after Return, colour dialogs are still open: $(dialog_windows | wc -l) (a letter typed into one opened another?)"
+  wait_for "$patience" sample_is 192,255,238 || fail "the colour typed into the colour dialog did not colour the sample panel"
 }
 step_font_page() {
   local reference

@@ -225,6 +225,10 @@ TQtWindow* TQtWindow::OfWidget(const QWidget* widget) {
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
     const QVariant v = w->property(kWindowProperty);
     if (v.isValid()) return reinterpret_cast<TQtWindow*>(v.value<quintptr>());
+    // A window of Qt's own over a form (the colour dialog) takes its input itself: its
+    // keys are no keys of the form, whose accelerators would answer them. A drop-down
+    // list's popup still belongs to its control.
+    if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) return nullptr;
   }
   return nullptr;
 }
