@@ -299,11 +299,12 @@ open_list() {  # x, y of the box, geometry below it that the list covers
 # The colour page: choosing "Gelb" in the list colours the sample panel; the font
 # page: the keys in CFB2's open list choose the next family, which the sample text
 # takes; the edit page: typing into FloatEdit1 (each key through the toolkit's rules)
-# changes its text, and the focus there checks the radio button R. Pages lie at
-# (0, 132) of the window.
-# Then Alt+C ("&Color") opens the colour dialog; a colour outside the sixteen typed into
-# its "HTML:" field (Alt+H) and confirmed with Return colours the sample panel. Letters
-# typed into the dialog are the dialog's, so Return closes the only dialog.
+# changes its text, the focus there checks the radio button R, and Tab onto CheckBox1
+# shows its focus frame and disables the radio buttons. Pages lie at (0, 132) of the
+# window. On the colour page, Alt+C ("&Color") then opens the colour dialog; a colour
+# outside the sixteen typed into its "HTML:" field (Alt+H) and confirmed with Return
+# colours the sample panel. Letters typed into the dialog are the dialog's, so Return
+# closes the only dialog.
 dialog_windows() { xdotool search --onlyvisible --name '.' | grep -vx "$window" || true; }
 one_dialog_open() { [ "$(dialog_windows | wc -l)" = 1 ]; }
 no_dialog_open() { [ -z "$(dialog_windows)" ]; }
@@ -345,6 +346,11 @@ step_edit_page() {
   xdotool type --window "$window" "x12.5"
   expect_region_changed "$reference" 240x17+77+$((132 + 81)) p04-float "typing into FloatEdit1 did not change its text"
   expect_region_changed "$reference" 16x16+336+$((132 + 220)) p04-radio "the focus in FloatEdit1 did not check the radio button R"
+  # Tab goes on to CheckBox1, which shows its focus frame, and disables L, C and R.
+  xdotool key --window "$window" Tab
+  expect_region_changed "$reference" 200x17+8+$((132 + 143)) p04-checkbox "Tab onto CheckBox1 did not show its focus frame"
+  expect_region_changed "$work/p04-radio.png" 110x17+256+$((132 + 220)) p04-disabled \
+    "the focus on CheckBox1 did not disable the radio buttons"
 }
 
 # The progress bar pages (bars at (0, 132) of the window). On P_ProgBar the track bar

@@ -63,6 +63,7 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 }
 
 bool GResending = false;  // a key handed on again must not be translated twice
+bool GTranslatingKey = false;  // the toolkit is handling a key: a focus it moves is the keyboard's
 
 // The host's own window: shows the client's pixels and hands every input to it.
 class THostWidget : public QWidget {
@@ -290,7 +291,11 @@ void TQtWindow::SetTitle(const String& title) {
 }
 
 void TQtWindow::SetFocus() {
-  if (!FWidget.isNull()) FWidget->setFocus(Qt::OtherFocusReason);
+  if (FWidget.isNull()) return;
+  // A focus that a key moves (Tab, an arrow, an accelerator) shows the focus cues of the
+  // window's controls, such as a check box's focus frame, as Qt's own Tab does.
+  if (GTranslatingKey) FWidget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  FWidget->setFocus(Qt::OtherFocusReason);
 }
 
 void TQtWindow::Render(const TPixels& target) {
@@ -367,7 +372,10 @@ bool TQtWindow::Translate(QWidget* widget, QEvent* e) {
       input.Modifiers = ModifiersOf(ke->modifiers());
       input.Text = ke->text().toStdU32String();
       QPointer<QWidget> guard(widget);
+      const bool outerKey = GTranslatingKey;
+      GTranslatingKey = true;
       const TKeyResult result = FClient->WindowKey(input);
+      GTranslatingKey = outerKey;
       if (own || result.Consumed) return true;
       if (!result.Replace) return false;
       // The native control sees the characters as the toolkit's key handlers left them.

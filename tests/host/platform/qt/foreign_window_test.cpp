@@ -4,22 +4,16 @@
 // which opened one more dialog).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "QtWindowSupport.h"
 #include "host/controls/Forms.h"
 #include "host/testing/Input.h"
 #include "host/widgets/StdCtrls.h"
 
 namespace {
-
-QWidget* ShownWindowTitled(const String& caption) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == QString::fromStdString(caption)) return w;
-  return nullptr;
-}
 
 void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
