@@ -14,7 +14,11 @@ TClassInfo& TClassRegistry::Register(TClassInfo info) {
   // A new class can be the better answer for a type asked before, and a class
   // registered again can name another parent.
   FClassOfType.clear();
-  for (auto& c : FClasses) c->FParent = nullptr;
+  for (auto& c : FClasses) {
+    c->FParent = nullptr;
+    c->FIndexedProperties = 0;
+    c->FPropertyIndex.clear();
+  }
   TClassInfo*& slot = FByName[UpperCase(info.Name)];
   if (slot != nullptr) {
     *slot = std::move(info);
@@ -62,10 +66,18 @@ int TClassInfo::Depth() const {
 }
 
 const TPropertyInfo* TClassInfo::FindProperty(const String& name) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
-    for (const auto& p : c->Properties)
-      if (SameText(p.Name, name)) return &p;
-  return nullptr;
+  std::size_t count = 0;
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) count += c->Properties.size();
+  if (count != FIndexedProperties) {
+    // Nearest class first: a property declared again (TabStop with another default)
+    // hides the ancestor's.
+    FPropertyIndex.clear();
+    for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
+      for (const auto& p : c->Properties) FPropertyIndex.emplace(UpperCase(p.Name), &p);
+    FIndexedProperties = count;
+  }
+  const auto found = FPropertyIndex.find(UpperCase(name));
+  return found != FPropertyIndex.end() ? found->second : nullptr;
 }
 
 const TMethodBinder* TClassInfo::FindMethod(const String& name) const {

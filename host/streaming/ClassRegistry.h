@@ -68,6 +68,10 @@ class TClassInfo {
  private:
   friend class TClassRegistry;  // forgets the parent when classes change
   mutable const TClassInfo* FParent = nullptr;
+  // FindProperty's index of the whole chain by upper-case name, made on first use and
+  // again when the chain has gained properties since.
+  mutable std::unordered_map<String, const TPropertyInfo*> FPropertyIndex;
+  mutable std::size_t FIndexedProperties = 0;
 };
 
 class TClassRegistry {
