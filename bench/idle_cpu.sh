@@ -70,10 +70,10 @@ cpu_ns() {
   echo "$total"
 }
 
-# Rests the pointer at (x, y) of the window for the rest's length and prints the cost.
-rest() {
-  local what=$1 x=$2 y=$3 c0 c1 t0 t1
-  xdotool mousemove --window "$window" "$x" "$y"
+# Measures the program's cost while the pointer stays where it is (also outside the
+# window) and prints it.
+measure_rest() {
+  local what=$1 c0 c1 t0 t1
   sleep 1  # the move's own work (hover faces, repaints) is not idle
   c0=$(cpu_ns)
   t0=$(date +%s%N)
@@ -84,17 +84,10 @@ rest() {
     'BEGIN { printf "%-40s %7.3f %% of one core (%.1f ms CPU in %.1f s)\n", w, 100 * c / t, c / 1e6, t / 1e9 }'
 }
 
-# The same, with the pointer where it is (outside the window).
-rest_outside() {
-  local what=$1 c0 c1 t0 t1
-  sleep 1
-  c0=$(cpu_ns)
-  t0=$(date +%s%N)
-  sleep "$seconds"
-  c1=$(cpu_ns)
-  t1=$(date +%s%N)
-  awk -v w="$what" -v c=$((c1 - c0)) -v t=$((t1 - t0)) \
-    'BEGIN { printf "%-40s %7.3f %% of one core (%.1f ms CPU in %.1f s)\n", w, 100 * c / t, c / 1e6, t / 1e9 }'
+# Rests the pointer at (x, y) of the window for the rest's length and prints the cost.
+rest() {
+  xdotool mousemove --window "$window" "$2" "$3"
+  measure_rest "$1"
 }
 
 # Clicks toolbar button n (1..20): 36 x 35 pixel buttons from (9, 0), ten per row.
@@ -115,4 +108,4 @@ rest "pointer on a see-through button" $((40 + 16)) $((132 + 112 + 15))
 rest "see-through page, pointer away" 216 470
 rest "pointer on a see-through button again" $((40 + 16)) $((132 + 112 + 15))
 xdotool mousemove 1200 1000 # straight out of the window
-rest_outside "see-through page, pointer outside"
+measure_rest "see-through page, pointer outside"
