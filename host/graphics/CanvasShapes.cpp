@@ -175,9 +175,11 @@ TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
   auto extent = [](int from, int to) { return std::max<std::int64_t>(0, std::int64_t(to) - from); };
   const std::int64_t visible = 2 * std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom)) + 4;
   std::vector<TPathRun>* piece = nullptr;
+  bool cutAtStart = false;
   auto skip = [&] {
     piece = nullptr;
     walk.Whole = false;
+    if (walk.Pieces.empty()) cutAtStart = true;
   };
   // Keeps the pixels from x to x + (n - 1) * step of row y.
   auto keep = [&](int x, int y, int n, int step) {
@@ -229,6 +231,13 @@ TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
       else
         run(y, row.InnerRight, row.Right, y < middle);
     });
+  // A walk cut elsewhere than where it starts and ends still runs on from its last
+  // pixel to its first: the last piece goes on with the first.
+  if (!walk.Whole && !cutAtStart && piece && walk.Pieces.size() > 1) {
+    auto& last = walk.Pieces.back();
+    last.insert(last.end(), walk.Pieces.front().begin(), walk.Pieces.front().end());
+    walk.Pieces.erase(walk.Pieces.begin());
+  }
   return walk;
 }
 

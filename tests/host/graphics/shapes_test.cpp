@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -478,6 +479,101 @@ TEST(ShapesWidePen, XorTouchesEveryCoveredPixelOnce) {
       EXPECT_EQ(Extent(*b, clWhite), TRect{}) << k.name << " " << width;
     }
   }
+}
+
+namespace {
+
+// A figure drawn with a wide pen, for comparing its outline with the same pen run along
+// a polygon through the pixels of its one-pixel outline.
+struct TWideFigure {
+  TRect Box;
+  int CornerWidth = 0, CornerHeight = 0;  // 0: an ellipse
+  void Draw(TCanvas* c) const {
+    if (CornerWidth == 0)
+      c->Ellipse(Box.Left, Box.Top, Box.Right, Box.Bottom);
+    else
+      c->RoundRect(Box.Left, Box.Top, Box.Right, Box.Bottom, CornerWidth, CornerHeight);
+  }
+};
+
+// The pixels of a figure's one-pixel outline in the order a wide pen walks round them:
+// anticlockwise along the rows, from the first row of the right side's top arc (a box
+// with square corners: the top right corner) upwards, across the top, down the left
+// side, across the bottom and up the right side. Each row's outline is read from the
+// figure drawn with a one-pixel pen: one run across it, or a run at each side.
+std::vector<TPoint> OutlineWalk(const TWideFigure& figure) {
+  const TRect& box = figure.Box;
+  auto b = Surface(box.Width() + 2, box.Height() + 2);
+  TCanvas* c = b->Canvas();
+  c->Brush()->SetStyle(bsClear);
+  TWideFigure moved = figure;
+  moved.Box = {1, 1, box.Width() + 1, box.Height() + 1};
+  moved.Draw(c);
+  struct TRow {
+    std::vector<std::pair<int, int>> Runs;  // [from, to) in the figure's coordinates
+  };
+  std::vector<TRow> rows(std::size_t(box.Height()));
+  for (int y = 0; y < box.Height(); ++y)
+    for (int x = 0; x < box.Width(); ++x) {
+      if (c->Pixels(x + 1, y + 1) == clWhite) continue;
+      auto& runs = rows[std::size_t(y)].Runs;
+      if (!runs.empty() && runs.back().second == box.Left + x)
+        ++runs.back().second;
+      else
+        runs.push_back({box.Left + x, box.Left + x + 1});
+    }
+  const int ew = std::min(figure.CornerWidth == 0 ? box.Width() : figure.CornerWidth, box.Width());
+  const int eh = std::min(figure.CornerHeight == 0 ? box.Height() : figure.CornerHeight, box.Height());
+  const int start = box.Top + (ew <= 2 || eh <= 2 ? 0 : (eh - 1) / 2);
+  const int middle = box.Top + box.Height() / 2;
+  std::vector<TPoint> walk;
+  auto run = [&](int y, std::pair<int, int> r, bool leftwards) {
+    for (int i = 0; i < r.second - r.first; ++i) walk.push_back({leftwards ? r.second - 1 - i : r.first + i, y});
+  };
+  auto runs = [&](int y) -> const std::vector<std::pair<int, int>>& { return rows[std::size_t(y - box.Top)].Runs; };
+  for (int y = start; y >= box.Top; --y)  // the right side, upwards
+    if (!runs(y).empty()) run(y, runs(y).back(), true);
+  for (int y = box.Top; y < box.Bottom; ++y)  // the left side, downwards
+    if (runs(y).size() == 2) run(y, runs(y).front(), y < middle);
+  for (int y = box.Bottom - 1; y > start; --y)  // the bottom and the right side, upwards
+    if (!runs(y).empty()) run(y, runs(y).back(), runs(y).size() == 2 && y < middle);
+  return walk;
+}
+
+}  // namespace
+
+TEST(ShapesWidePen, FiguresAreTheirOutlineRunAsAPolygon) {
+  // A wide pen round an ellipse or a rounded rectangle covers what the same pen covers
+  // along a closed polygon through every pixel of the one-pixel outline, in the order of
+  // the walk round it, also where the figure reaches beyond the surface.
+  std::mt19937 random(20261225);
+  auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  int compared = 0;
+  for (int width = 2; width <= 9; ++width)
+    for (int i = 0; i < 120; ++i) {
+      TWideFigure figure;
+      const int left = between(-12, 40), top = between(-12, 40);
+      figure.Box = {left, top, left + between(1, 36), top + between(1, 36)};
+      if (i % 2 == 1) {
+        figure.CornerWidth = between(1, figure.Box.Width() + 4);
+        figure.CornerHeight = between(1, figure.Box.Height() + 4);
+      }
+      const std::vector<TPoint> walk = OutlineWalk(figure);
+      if (walk.size() < 2) continue;
+      auto drawn = Surface(48, 48), expected = Surface(48, 48);
+      for (TBitmap* b : {drawn.get(), expected.get()}) {
+        b->Canvas()->Pen()->SetColor(clRed);
+        b->Canvas()->Pen()->SetWidth(width);
+        b->Canvas()->Brush()->SetStyle(bsClear);
+      }
+      figure.Draw(drawn->Canvas());
+      expected->Canvas()->Polygon(walk);
+      ASSERT_EQ(Picture(*drawn, clRed), Picture(*expected, clRed))
+          << "width " << width << " box " << Str(figure.Box) << " corner " << figure.CornerWidth << "x"
+          << figure.CornerHeight;
+      ++compared;
+    }
+  EXPECT_GT(compared, 8 * 100);
 }
 
 // --- pen modes, clear pens and brushes ---
