@@ -132,12 +132,12 @@ struct TDecompressGuard {
   }
 };
 
-struct TJpegWriteSpec {
+struct TJpegWriteJob {
   int Width = 0, Height = 0, Quality = 90;
   bool Grey = false;
 };
 
-bool WriteRows(jpeg_compress_struct* cinfo, TJpegError* err, const TJpegWriteSpec* s,
+bool WriteRows(jpeg_compress_struct* cinfo, TJpegError* err, const TJpegWriteJob* s,
                const Byte* const* rows, unsigned char** out, unsigned long* outSize) {
   if (setjmp(err->Jump)) return false;
   jpeg_create_compress(cinfo);
@@ -246,13 +246,13 @@ void TJPEGImage::Encode(TStream* stream) {
     converted.SetPixelFormat(pf24bit);
     source = &converted;
   }
-  TJpegWriteSpec spec;
-  spec.Width = source->Width();
-  spec.Height = source->Height();
-  spec.Quality = FCompressionQuality;
-  spec.Grey = grey;
-  std::vector<const Byte*> rows(std::size_t(spec.Height));
-  for (int y = 0; y < spec.Height; ++y) rows[std::size_t(y)] = static_cast<const Byte*>(source->ScanLine(y));
+  TJpegWriteJob job;
+  job.Width = source->Width();
+  job.Height = source->Height();
+  job.Quality = FCompressionQuality;
+  job.Grey = grey;
+  std::vector<const Byte*> rows(std::size_t(job.Height));
+  for (int y = 0; y < job.Height; ++y) rows[std::size_t(y)] = static_cast<const Byte*>(source->ScanLine(y));
 
   auto cinfo = std::make_unique<jpeg_compress_struct>();
   auto err = std::make_unique<TJpegError>();
@@ -260,7 +260,7 @@ void TJPEGImage::Encode(TStream* stream) {
   cinfo->err = &err->Mgr;
   unsigned char* out = nullptr;
   unsigned long outSize = 0;
-  const bool ok = WriteRows(cinfo.get(), err.get(), &spec, rows.data(), &out, &outSize);
+  const bool ok = WriteRows(cinfo.get(), err.get(), &job, rows.data(), &out, &outSize);
   jpeg_destroy_compress(cinfo.get());
   if (!ok || out == nullptr) {
     std::free(out);

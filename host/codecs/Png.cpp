@@ -194,7 +194,7 @@ void OnWriteError(png_structp png, png_const_charp message) {
   png_longjmp(png, 1);
 }
 
-struct TPngWriteSpec {
+struct TPngWriteJob {
   int Width = 0, Height = 0, BitDepth = 8, ColorType = PNG_COLOR_TYPE_RGB;
   bool Bgr = false, StripFiller = false;
   int PaletteCount = 0;
@@ -205,7 +205,7 @@ struct TPngWriteSpec {
   png_color_16 TransColor = {};
 };
 
-bool WriteImage(png_structp png, png_infop info, const TPngWriteSpec* s, const Byte* const* rows) {
+bool WriteImage(png_structp png, png_infop info, const TPngWriteJob* s, const Byte* const* rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, png_uint_32(s->Width), png_uint_32(s->Height), s->BitDepth, s->ColorType,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -371,53 +371,53 @@ void TPNGImage::Encode(TStream* stream) {
     source = &converted;
   }
 
-  auto spec = std::make_unique<TPngWriteSpec>();
-  spec->Width = source->Width();
-  spec->Height = source->Height();
+  auto job = std::make_unique<TPngWriteJob>();
+  job->Width = source->Width();
+  job->Height = source->Height();
   const TPixelFormat f = source->PixelFormat();
   if (f == pf1bit || f == pf4bit || f == pf8bit) {
     const int bits = BitsPerPixel(f);
     const auto& colors = source->Colors();
-    spec->BitDepth = bits;
+    job->BitDepth = bits;
     if (colors == codecs::GreyColors(1 << bits) && FPaletteAlpha.empty()) {
-      spec->ColorType = PNG_COLOR_TYPE_GRAY;
+      job->ColorType = PNG_COLOR_TYPE_GRAY;
     } else {
-      spec->ColorType = PNG_COLOR_TYPE_PALETTE;
+      job->ColorType = PNG_COLOR_TYPE_PALETTE;
       // Every index the rows can hold gets an entry (black past the bitmap's colours,
       // as such pixels show), so that the writer never meets a stray index.
-      spec->PaletteCount = 1 << bits;
-      for (int i = 0; i < spec->PaletteCount; ++i) {
+      job->PaletteCount = 1 << bits;
+      for (int i = 0; i < job->PaletteCount; ++i) {
         const TRGBQuad q = std::size_t(i) < colors.size() ? colors[std::size_t(i)] : TRGBQuad{};
-        spec->Palette[i] = png_color{q.rgbRed, q.rgbGreen, q.rgbBlue};
+        job->Palette[i] = png_color{q.rgbRed, q.rgbGreen, q.rgbBlue};
       }
-      spec->TransCount = std::min<int>(int(FPaletteAlpha.size()), spec->PaletteCount);
-      std::copy_n(FPaletteAlpha.begin(), spec->TransCount, spec->TransAlpha);
+      job->TransCount = std::min<int>(int(FPaletteAlpha.size()), job->PaletteCount);
+      std::copy_n(FPaletteAlpha.begin(), job->TransCount, job->TransAlpha);
     }
   } else if (f == pf24bit) {
-    spec->ColorType = PNG_COLOR_TYPE_RGB;
-    spec->Bgr = true;
+    job->ColorType = PNG_COLOR_TYPE_RGB;
+    job->Bgr = true;
     if (FTransparentKey != clNone) {
-      spec->HasTransColor = true;
+      job->HasTransColor = true;
       const TColor c = ColorToRGB(FTransparentKey);
-      spec->TransColor.red = png_uint_16(c & 255);
-      spec->TransColor.green = png_uint_16((c >> 8) & 255);
-      spec->TransColor.blue = png_uint_16((c >> 16) & 255);
+      job->TransColor.red = png_uint_16(c & 255);
+      job->TransColor.green = png_uint_16((c >> 8) & 255);
+      job->TransColor.blue = png_uint_16((c >> 16) & 255);
     }
   } else {
-    spec->Bgr = true;
+    job->Bgr = true;
     if (FHasAlpha) {
-      spec->ColorType = PNG_COLOR_TYPE_RGB_ALPHA;
+      job->ColorType = PNG_COLOR_TYPE_RGB_ALPHA;
     } else {
-      spec->ColorType = PNG_COLOR_TYPE_RGB;
-      spec->StripFiller = true;
+      job->ColorType = PNG_COLOR_TYPE_RGB;
+      job->StripFiller = true;
     }
   }
 
-  std::vector<const Byte*> rows(std::size_t(spec->Height));
-  for (int y = 0; y < spec->Height; ++y) rows[std::size_t(y)] = static_cast<const Byte*>(source->ScanLine(y));
+  std::vector<const Byte*> rows(std::size_t(job->Height));
+  for (int y = 0; y < job->Height; ++y) rows[std::size_t(y)] = static_cast<const Byte*>(source->ScanLine(y));
 
   std::vector<Byte> out;
-  out.reserve(std::size_t(source->RowBytes()) * std::size_t(spec->Height) / 2 + 1024);
+  out.reserve(std::size_t(source->RowBytes()) * std::size_t(job->Height) / 2 + 1024);
   TPngOut sink;
   sink.Out = &out;
   TWriteGuard guard;
@@ -426,7 +426,7 @@ void TPNGImage::Encode(TStream* stream) {
   guard.Info = png_create_info_struct(guard.Png);
   if (guard.Info == nullptr) throw EOutOfResources("PNG writer could not start");
   png_set_write_fn(guard.Png, &sink, PngWriteData, PngFlushData);
-  if (!WriteImage(guard.Png, guard.Info, spec.get(), rows.data()))
+  if (!WriteImage(guard.Png, guard.Info, job.get(), rows.data()))
     throw EInvalidGraphicOperation(String("PNG picture could not be written: ") + sink.Message);
   stream->WriteBuffer(out.data(), Int64(out.size()));
 }

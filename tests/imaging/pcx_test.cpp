@@ -13,7 +13,7 @@
 
 namespace {
 
-struct TPcxSpec {
+struct TPcxFields {
   int Bits = 8;
   int Planes = 1;
   int Width = 2;
@@ -27,7 +27,7 @@ struct TPcxSpec {
   std::array<Byte, 48> ColorMap{};
 };
 
-Bytes PcxFile(const TPcxSpec& s, const Bytes& data, const Bytes& trailer = {}) {
+Bytes PcxFile(const TPcxFields& s, const Bytes& data, const Bytes& trailer = {}) {
   Bytes file(128, 0);
   file[0] = Byte(s.Manufacturer);
   file[1] = 5;
@@ -235,7 +235,7 @@ TEST(PcxImage, SixteenAndThirtyTwoBitPicturesStayBlack) {
 
 struct TEncodingZero {
   const char* Name;
-  TPcxSpec Spec;
+  TPcxFields Fields;
   Bytes Trailer;
   TColor Expected;
 };
@@ -246,11 +246,11 @@ class PcxEncodingZero : public testing::TestWithParam<TEncodingZero> {};
 
 TEST_P(PcxEncodingZero, ConvertsZeroBytes) {
   const TEncodingZero& c = GetParam();
-  TPcxSpec spec = c.Spec;
-  spec.Encoding = 0;
-  spec.Width = 3;
-  spec.Height = 2;
-  auto pcx = LoadBytes<TPCXImage>(PcxFile(spec, Bytes(18, 0x63), c.Trailer));
+  TPcxFields fields = c.Fields;
+  fields.Encoding = 0;
+  fields.Width = 3;
+  fields.Height = 2;
+  auto pcx = LoadBytes<TPCXImage>(PcxFile(fields, Bytes(18, 0x63), c.Trailer));
   TBitmap* bitmap = pcx->GetBitmap();
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(bitmap->PixelColor(x, y), c.Expected) << x << "," << y;
@@ -279,10 +279,10 @@ class PcxSixteenColours : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(PcxSixteenColours, ShowsThePlaceholderText) {
   const auto [bits, planes] = GetParam();
-  TPcxSpec spec{.Bits = bits, .Planes = planes, .Width = 240, .Height = 40};
+  TPcxFields fields{.Bits = bits, .Planes = planes, .Width = 240, .Height = 40};
   for (int k = 0; k < 16; ++k)
-    for (int c = 0; c < 3; ++c) spec.ColorMap[3 * k + c] = Byte(17 * k);
-  auto pcx = LoadBytes<TPCXImage>(PcxFile(spec, {0xFF, 0x11, 0xFF, 0x22}));
+    for (int c = 0; c < 3; ++c) fields.ColorMap[3 * k + c] = Byte(17 * k);
+  auto pcx = LoadBytes<TPCXImage>(PcxFile(fields, {0xFF, 0x11, 0xFF, 0x22}));
   TBitmap* bitmap = pcx->GetBitmap();
   ASSERT_EQ(bitmap->PixelFormat(), pf4bit);
   EXPECT_EQ(bitmap->Width(), 240);

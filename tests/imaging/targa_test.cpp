@@ -13,7 +13,7 @@
 
 namespace {
 
-struct TTgaSpec {
+struct TTgaFields {
   int Type = 2;
   int Width = 2;
   int Height = 1;
@@ -25,7 +25,7 @@ struct TTgaSpec {
   Bytes Map{};
 };
 
-Bytes TgaFile(const TTgaSpec& s, const Bytes& data) {
+Bytes TgaFile(const TTgaFields& s, const Bytes& data) {
   Bytes file(18, 0);
   file[0] = Byte(s.Ident.size());
   file[1] = s.MapLength != 0 ? 1 : 0;
@@ -122,9 +122,9 @@ TEST(TargaImage, LargePictureCutShortAfterAnotherShowsNoneOfTheOthersPixels) {
   // The held file and the bitmap of a large picture reuse memory that large pictures
   // freed before them: rows that a short file does not reach must still come out black.
   const int width = 2048, height = 1400;
-  const TTgaSpec spec{.Width = width, .Height = height, .Descriptor = 0};
-  LoadBytes<TTargaImage>(TgaFile(spec, Bytes(std::size_t(width) * 3 * height, 0xFF)));
-  auto cut = LoadBytes<TTargaImage>(TgaFile(spec, Bytes(std::size_t(width) * 3 * 100 + 7, 0xFF)));
+  const TTgaFields fields{.Width = width, .Height = height, .Descriptor = 0};
+  LoadBytes<TTargaImage>(TgaFile(fields, Bytes(std::size_t(width) * 3 * height, 0xFF)));
+  auto cut = LoadBytes<TTargaImage>(TgaFile(fields, Bytes(std::size_t(width) * 3 * 100 + 7, 0xFF)));
   TBitmap* bitmap = cut->GetBitmap();
   EXPECT_EQ(bitmap->PixelColor(3, height - 1), clWhite);
   EXPECT_EQ(bitmap->PixelColor(1, height - 101), clWhite);  // the row the data ends in

@@ -66,12 +66,12 @@ inline std::string ImageMagick() {
   return "";
 }
 
-// ImageMagick's decoding of `spec` (a file name, with "[n]" for a frame) as RGBA bytes,
+// ImageMagick's decoding of `source` (a file name, with "[n]" for a frame) as RGBA bytes,
 // or nothing when ImageMagick is missing or fails.
-inline std::optional<TRgba> ReferenceRgba(const std::string& spec, int width, int height) {
+inline std::optional<TRgba> ReferenceRgba(const std::string& source, int width, int height) {
   const std::string convert = ImageMagick();
   if (convert.empty()) return std::nullopt;
-  const std::string command = convert + " '" + spec + "' -depth 8 rgba:- 2>/dev/null";
+  const std::string command = convert + " '" + source + "' -depth 8 rgba:- 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return std::nullopt;
   TRgba out{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};

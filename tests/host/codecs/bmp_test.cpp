@@ -35,7 +35,7 @@ std::uint32_t Get32(const std::vector<Byte>& b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
 }
 
-struct TBmpSpec {
+struct TBmpFields {
   std::uint32_t HeaderSize = 40;
   std::int32_t Width = 4;
   std::int32_t Height = 4;
@@ -50,7 +50,7 @@ struct TBmpSpec {
   std::size_t CutTo = 0;                   // cut the file to this many bytes (0: whole)
 };
 
-std::vector<Byte> BuildBmp(const TBmpSpec& s) {
+std::vector<Byte> BuildBmp(const TBmpFields& s) {
   std::vector<Byte> info;
   Put32(info, s.HeaderSize);
   Put32(info, std::uint32_t(s.Width));
@@ -451,12 +451,12 @@ TEST(BmpSuite, ShortFileShowsItsRowsAndLeavesTheRestBlack) {
 
 struct THostileCase {
   const char* Name;
-  TBmpSpec Spec;
+  TBmpFields Fields;
   const char* Reason;  // part of the message; null: the file loads
 };
 
-TBmpSpec Spec8(int width, int height, std::vector<Byte> pixels) {
-  TBmpSpec s;
+TBmpFields Fields8(int width, int height, std::vector<Byte> pixels) {
+  TBmpFields s;
   s.Width = width;
   s.Height = height;
   s.Colors = Ramp(256);
@@ -467,67 +467,67 @@ TBmpSpec Spec8(int width, int height, std::vector<Byte> pixels) {
 std::vector<THostileCase> HostileCases() {
   std::vector<THostileCase> cases;
   {
-    TBmpSpec s = Spec8(100000, 100000, std::vector<Byte>(64, 1));
+    TBmpFields s = Fields8(100000, 100000, std::vector<Byte>(64, 1));
     cases.push_back({"huge dimensions", s, "too large"});
   }
   {
-    TBmpSpec s = Spec8(8000, 8000, {});
+    TBmpFields s = Fields8(8000, 8000, {});
     s.BitCount = 1;
     s.Colors = Ramp(2);
     s.Pixels.assign(100, 0);
     cases.push_back({"rows the file cannot fill", s, "holds only 100 of the"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.OffBits = 1u << 30;
     cases.push_back({"pixel offset past the end", s, "past the end of the file"});
   }
   {
-    TBmpSpec s = Spec8(4, -4, {2, 1, 0, 1});
+    TBmpFields s = Fields8(4, -4, {2, 1, 0, 1});
     s.Compression = 1;
     cases.push_back({"top-down RLE", s, "top-down"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.HeaderSize = 124;
     s.CutTo = 80;
     cases.push_back({"header longer than the file", s, "header runs past the end"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.HeaderSize = 66;
     cases.push_back({"unknown header size", s, "header size 66"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.Planes = 3;
     cases.push_back({"three planes", s, "planes"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.BitCount = 7;
     cases.push_back({"seven bits", s, "bits per pixel 7"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.Compression = 9;
     cases.push_back({"unknown compression", s, "compression 9"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.Compression = 2;  // RLE4 on 8 bits
     cases.push_back({"RLE4 with 8 bits", s, "RLE4"});
   }
   {
-    TBmpSpec s = Spec8(0, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(0, 4, std::vector<Byte>(16, 1));
     cases.push_back({"zero width", s, "width"});
   }
   {
-    TBmpSpec s = Spec8(4, 0, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 0, std::vector<Byte>(16, 1));
     cases.push_back({"zero height", s, "height"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, {});
+    TBmpFields s = Fields8(4, 4, {});
     s.BitCount = 24;
     s.Colors.clear();
     s.ColorsUsed = 0x7FFFFFFF;
@@ -536,17 +536,17 @@ std::vector<THostileCase> HostileCases() {
     cases.push_back({"absurd colour count, no offset", s, "past the end of the file"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.Compression = 3;  // bit fields on 8 bits
     cases.push_back({"bit fields on 8 bits", s, "bit fields"});
   }
   {
-    TBmpSpec s = Spec8(5000, 5000, {0, 1});
+    TBmpFields s = Fields8(5000, 5000, {0, 1});
     s.Compression = 1;  // a whole picture from two bytes of RLE
     cases.push_back({"RLE far too short", s, "too little compressed data"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, {});
+    TBmpFields s = Fields8(4, 4, {});
     s.BitCount = 0;
     s.Compression = 4;
     s.Colors.clear();
@@ -554,7 +554,7 @@ std::vector<THostileCase> HostileCases() {
     cases.push_back({"JPEG inside", s, "JPEG"});
   }
   {
-    TBmpSpec s = Spec8(4, 4, std::vector<Byte>(16, 1));
+    TBmpFields s = Fields8(4, 4, std::vector<Byte>(16, 1));
     s.ColorsUsed = 0x7FFFFFFF;  // the table stops at the pixel data
     cases.push_back({"absurd colour count", s, nullptr});
   }
@@ -567,10 +567,10 @@ TEST(BmpHostile, RefusedWithAReasonOrLoadedWithinBounds) {
     TBitmap bitmap(3, 2, pf24bit);
     bitmap.Canvas()->Brush()->SetColor(clYellow);
     bitmap.Canvas()->FillRect(Rect(0, 0, 3, 2));
-    const std::string error = LoadError(bitmap, BuildBmp(c.Spec));
+    const std::string error = LoadError(bitmap, BuildBmp(c.Fields));
     if (c.Reason == nullptr) {
       EXPECT_EQ(error, "");
-      EXPECT_EQ(bitmap.Width(), c.Spec.Width);
+      EXPECT_EQ(bitmap.Width(), c.Fields.Width);
       continue;
     }
     EXPECT_TRUE(error.starts_with("Bitmap image is not valid: ")) << error;
@@ -583,7 +583,7 @@ TEST(BmpHostile, RefusedWithAReasonOrLoadedWithinBounds) {
 
 TEST(BmpHostile, EveryTruncationOfAFileIsSafe) {
   // Each prefix of a file with a colour table and RLE data either loads or is refused.
-  TBmpSpec s = Spec8(6, 3, {3, 5, 0, 3, 1, 2, 3, 0, 0, 0, 0, 2, 2, 1, 4, 7, 0, 1});
+  TBmpFields s = Fields8(6, 3, {3, 5, 0, 3, 1, 2, 3, 0, 0, 0, 0, 2, 2, 1, 4, 7, 0, 1});
   s.Compression = 1;
   const std::vector<Byte> file = BuildBmp(s);
   for (std::size_t n = 0; n <= file.size(); ++n) {
@@ -619,7 +619,7 @@ TEST(BmpRle, RunsAreClippedAndUnreachedPixelsKeepColourZero) {
   };
   for (const TRleCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TBmpSpec s = Spec8(4, 3, c.Data);
+    TBmpFields s = Fields8(4, 3, c.Data);
     s.BitCount = std::uint16_t(c.BitCount);
     s.Compression = c.BitCount == 8 ? 1 : 2;
     s.Colors = Ramp(16);
@@ -637,7 +637,7 @@ TEST(BmpRle, RunsAreClippedAndUnreachedPixelsKeepColourZero) {
 
 TEST(BmpReader, TruncatedRowsShowWhatIsThereAndTheRestIsBlack) {
   // 24 bits, 4 x 4: only the two bottom rows (and a bit of the third) are in the file.
-  TBmpSpec s;
+  TBmpFields s;
   s.BitCount = 24;
   for (int i = 0; i < 12 * 2 + 5; ++i) s.Pixels.push_back(Byte(0x40 + i));
   TBitmap bitmap;
@@ -649,7 +649,7 @@ TEST(BmpReader, TruncatedRowsShowWhatIsThereAndTheRestIsBlack) {
   EXPECT_EQ(bitmap.PixelColor(3, 0), clBlack);
 
   // 32 bits without alpha: the missing rows are opaque black like the picture.
-  TBmpSpec s32;
+  TBmpFields s32;
   s32.Width = 2;
   s32.Height = 2;
   s32.BitCount = 32;
@@ -663,7 +663,7 @@ TEST(BmpReader, TruncatedRowsShowWhatIsThereAndTheRestIsBlack) {
 TEST(BmpReader, LargePictureCutShortAfterAnotherShowsNoneOfTheOthersPixels) {
   // Large bitmaps reuse the memory that large pictures freed before them: the rows a
   // short file does not reach must still come out black, not as the picture before.
-  TBmpSpec s;
+  TBmpFields s;
   s.Width = 2048;
   s.Height = 1400;
   s.BitCount = 24;
@@ -693,7 +693,7 @@ TEST(BmpReader, ColourTablesShortOrAbsentGiveBlackAndIndicesStayInBounds) {
                          {"no table at all", 0, 0}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TBmpSpec s = Spec8(4, 1, {0, 2, 3, 255});
+    TBmpFields s = Fields8(4, 1, {0, 2, 3, 255});
     s.Colors = Ramp(c.TableEntries);
     s.ColorsUsed = c.ColorsUsed;
     TBitmap bitmap;
@@ -738,7 +738,7 @@ TEST(BmpReader, DirectColourLayouts) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TBmpSpec s;
+    TBmpFields s;
     s.Width = 1;
     s.Height = 1;
     s.HeaderSize = c.HeaderSize;
@@ -763,7 +763,7 @@ TEST(BmpReader, DirectColourLayouts) {
 }
 
 TEST(BmpReader, TwoBitIndicesWidenToFourBits) {
-  TBmpSpec s = Spec8(5, 1, {0x1B, 0x80, 0, 0});  // indices 0 1 2 3 2
+  TBmpFields s = Fields8(5, 1, {0x1B, 0x80, 0, 0});  // indices 0 1 2 3 2
   s.BitCount = 2;
   s.Colors = Ramp(4);
   TBitmap bitmap;
@@ -780,7 +780,7 @@ TEST(BmpReader, TwoBitIndicesWidenToFourBits) {
 TEST(BmpReader, TopDownAndBottomUpRowsLandTheSameWay) {
   for (const int height : {2, -2}) {
     SCOPED_TRACE(height);
-    TBmpSpec s = Spec8(1, height, {7, 0, 0, 0, 9, 0, 0, 0});
+    TBmpFields s = Fields8(1, height, {7, 0, 0, 0, 9, 0, 0, 0});
     TBitmap bitmap;
     ASSERT_EQ(LoadError(bitmap, BuildBmp(s)), "");
     const TRGBQuad first = s.Colors[7], second = s.Colors[9];
