@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ShowcaseTestSupport.h"
 #include "app/Main_U.h"
 #include "components/ColorBox/ColorBox.h"
 #include "components/FontBox/FontBox.h"
@@ -15,32 +16,16 @@
 
 namespace {
 
-class PickerPagesTest : public ::testing::Test {
+class PickerPagesTest : public ShowcaseWindowTest {
  protected:
-  void SetUp() override {
-    Form = std::make_unique<TA_Form>(nullptr);
-    Form->AfterConstruction();  // runs FormCreate, as the application does
-    Form->Show();
-    Input::ProcessPendingEvents();
-  }
   void TearDown() override {
     DialogTesting::ClearDialogAnswers();
-    Form.reset();
+    ShowcaseWindowTest::TearDown();
   }
-  void ShowPage(int number) {
-    TToolButton* button = Form->ToolButton(number);
-    Input::Click(button, button->Width() / 2, button->Height() / 2);
-    Input::ProcessPendingEvents();
-  }
+  void ShowPage(int number) { ClickToolButton(number); }
   void ClickAt(TControl* control, int x, int y) {
     Input::Click(control, x, y);
     Input::ProcessPendingEvents();
-  }
-  template <class T>
-  T* Find(const String& name) const {
-    T* component = dynamic_cast<T*>(Form->FindComponent(name));
-    EXPECT_NE(component, nullptr) << name;
-    return component;
   }
   // The page of a tag: the tool button whose tag it is.
   void ShowPageOfTag(int tag) {
@@ -48,8 +33,6 @@ class PickerPagesTest : public ::testing::Test {
       if (Form->ToolButton(i)->Tag() == tag) return ShowPage(i);
     FAIL() << "no button for page " << tag;
   }
-
-  std::unique_ptr<TA_Form> Form;
 };
 
 TEST_F(PickerPagesTest, ColourPageStartsWithAndereAndFollowsTheDialog) {
