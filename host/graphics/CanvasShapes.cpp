@@ -34,6 +34,10 @@ namespace {
 // trace costs a step per pixel of its size, so that a hostile size cannot stall drawing.
 constexpr int kLargestCorner = 1 << 22;
 
+// An empty run's ends, far enough from any coordinate drawn that a dot or a step added
+// to them leaves it empty and a minimum or maximum with them keeps the other side.
+constexpr int kNoRun = INT32_MAX / 2;
+
 // The rows of a box with rounded corners: per row, the outline runs at both sides and
 // the brush between them.
 class TRoundFigure {
@@ -46,8 +50,15 @@ class TRoundFigure {
     }
     ew = std::min(std::clamp(ew, 0, w), kLargestCorner);
     eh = std::min(std::clamp(eh, 0, h), kLargestCorner);
-    if (ew <= 2 || eh <= 2) return;  // square corners
+    if (ew <= 2 || eh <= 2) {  // square corners
+      FAcrossRows = w <= 2 ? h : 1;
+      return;
+    }
     TraceCorner(ew, eh);
+    // Rows counted from the box's edge are across up to the first whose brush is not
+    // empty; the rows below the arcs, if any, have a brush as the box is wider than 2.
+    FAcrossRows = FFirstArcRow + 1;
+    while (FAcrossRows < int(FArc.size()) && 2 * FArc[std::size_t(FAcrossRows)].Inner >= w) ++FAcrossRows;
   }
 
   struct TRow {
@@ -59,7 +70,7 @@ class TRoundFigure {
   };
 
   // The runs of surface row y; false when the figure has no pixel there.
-  bool Row(int y, TRow& row) const {
+  [[gnu::always_inline]] bool Row(int y, TRow& row) const {
     if (FEmpty || y < FBox.Top || y >= FBox.Bottom) return false;
     const int fromEdge = std::min(y - FBox.Top, FBox.Bottom - 1 - y);
     int outer = 0, inner = 1;
@@ -85,6 +96,13 @@ class TRoundFigure {
   // Where a walk round the outline starts: the first row of the right side's top arc,
   // or the top right corner of a box with square corners.
   int StartRow() const { return FBox.Top + (FArc.empty() ? 0 : int(FArc.size()) - 1); }
+  // The first and last rows that hold pixels.
+  int FirstRow() const { return FBox.Top + FFirstArcRow; }
+  int LastRow() const { return FBox.Bottom - 1 - FFirstArcRow; }
+  // The rows from FirstSideRow to LastSideRow hold a run at each side; those above and
+  // below are outline across (the arcs only widen towards the middle rows).
+  int FirstSideRow() const { return int(std::min<std::int64_t>(std::int64_t(FBox.Top) + FAcrossRows, INT32_MAX)); }
+  int LastSideRow() const { return int(std::max<std::int64_t>(std::int64_t(FBox.Bottom) - 1 - FAcrossRows, INT32_MIN)); }
 
  private:
   struct TArcRow {
@@ -136,6 +154,7 @@ class TRoundFigure {
   bool FEmpty = false;
   std::vector<TArcRow> FArc;  // empty: square corners
   int FFirstArcRow = 0;
+  int FAcrossRows = 0;  // the rows from each edge that are outline across
 };
 
 // The rows of `box` that lie inside the clip.
@@ -147,8 +166,8 @@ std::pair<int, int> ClippedRows(const TRect& box, const TRect& clip) {
 // larger ones are outlined solid.
 constexpr std::int64_t kLongestDashedOutline = 1 << 16;
 
-// A stretch of a path along a row: the points From, From + (Step, 0), ... (Count of
-// them). A walk round a figure is mostly such stretches, one per side of a row.
+// A stretch of a wide pen's path along a row: the points From, From + (Step, 0), ...
+// (Count of them).
 struct TPathRun {
   TPoint From;
   int Count = 1;
@@ -156,94 +175,78 @@ struct TPathRun {
   TPoint Last() const { return {From.X + (Count - 1) * Step, From.Y}; }
 };
 
-// The outline pixels of a figure in the order of a walk round it: from the first row of
-// the right side's top arc (a square box: from its top right corner) upwards, across the
-// top leftwards, down the left side, across the bottom and up the right side, as the
-// platform's dash patterns run.
-struct TOutlineWalk {
-  std::vector<std::vector<TPathRun>> Pieces;  // the walk, cut where it leaves the window
-  bool Whole = true;                          // nothing was cut: the walk closes on itself
+// The walk round a figure's one-pixel outline, anticlockwise as the platform's dash
+// patterns and wide pens follow it, in three parts of one run a row: up the right side
+// from the first row of its top arc (a square box: from its top right corner) to the
+// top row, which is outline across and walked leftwards; down the left side over the
+// rows with a run at each side; then across the bottom and up the right side to where
+// the walk began. Runs go leftwards above the middle row and rightwards below it, except
+// the first part's, which all go leftwards, and the bottom's across runs, rightwards.
+class TFigureWalk {
+ public:
+  enum class TSide { RightUp, LeftDown, BottomUp };
+  struct TPart {
+    TSide Side;
+    int First, Last, Step;  // the rows First, First + Step, ... Last
+  };
+  // The columns of a run's first and last pixel, in the order of the walk.
+  struct TRun {
+    int From, To;
+  };
+
+  // The runs of a row: [LeftFrom, LeftTo) at the left side and [RightFrom, RightTo) at
+  // the right; a row that is outline across is both.
+  struct TSides {
+    int LeftFrom, LeftTo, RightFrom, RightTo;
+  };
+  static TSides Sides(const TRoundFigure::TRow& row) {
+    return {row.Left, row.Across ? row.Right : row.InnerLeft, row.Across ? row.Left : row.InnerRight, row.Right};
+  }
+
+  explicit TFigureWalk(const TRoundFigure& figure)
+      : FMiddle(figure.Box().Top + figure.Box().Height() / 2),
+        FFirstSideRow(figure.FirstSideRow()),
+        FLastSideRow(figure.LastSideRow()),
+        // A walk of two pixels is the one step between them; longer ones close.
+        FClosed(std::int64_t(figure.Box().Width()) * figure.Box().Height() > 2) {
+    const int start = figure.StartRow();
+    FParts[FCount++] = {TSide::RightUp, start, figure.FirstRow(), -1};
+    if (FFirstSideRow <= FLastSideRow) FParts[FCount++] = {TSide::LeftDown, FFirstSideRow, FLastSideRow, 1};
+    if (start < figure.LastRow()) FParts[FCount++] = {TSide::BottomUp, figure.LastRow(), start + 1, -1};
+  }
+
+  std::span<const TPart> Parts() const { return {FParts.data(), FCount}; }
+  bool Closed() const { return FClosed; }
+
+  // The run of `part` on row y, whose runs are `sides`.
+  TRun Run(const TPart& part, int y, const TSides& sides) const {
+    const TRun left{sides.LeftTo - 1, sides.LeftFrom}, right{sides.RightTo - 1, sides.RightFrom};
+    const bool leftwards = y < FMiddle;
+    switch (part.Side) {
+      case TSide::RightUp:
+        return right;
+      case TSide::LeftDown:
+        return leftwards ? left : Reversed(left);
+      case TSide::BottomUp:
+        return leftwards && y >= FFirstSideRow && y <= FLastSideRow ? right : Reversed(right);
+    }
+    return {};
+  }
+
+ private:
+  static TRun Reversed(TRun run) { return {run.To, run.From}; }
+
+  int FMiddle;
+  int FFirstSideRow, FLastSideRow;
+  bool FClosed;
+  std::array<TPart, 3> FParts{};
+  std::size_t FCount = 0;
 };
 
-// The walk round a figure, keeping the pixels inside `window`; where it leaves the
-// window the walk is cut into pieces, so that a huge figure costs what its visible part
-// costs.
-TOutlineWalk OutlineWalk(const TRoundFigure& figure, const TRect& window) {
-  TOutlineWalk walk;
-  const TRect& box = figure.Box();
-  // A walk round the visible part of a figure holds about two runs a row.
-  auto extent = [](int from, int to) { return std::max<std::int64_t>(0, std::int64_t(to) - from); };
-  const std::int64_t visible = 2 * std::min(extent(box.Top, box.Bottom), extent(window.Top, window.Bottom)) + 4;
-  std::vector<TPathRun>* piece = nullptr;
-  bool cutAtStart = false;
-  auto skip = [&] {
-    piece = nullptr;
-    walk.Whole = false;
-    if (walk.Pieces.empty()) cutAtStart = true;
-  };
-  // Keeps the pixels from x to x + (n - 1) * step of row y.
-  auto keep = [&](int x, int y, int n, int step) {
-    if (!piece) {
-      piece = &walk.Pieces.emplace_back();
-      piece->reserve(std::size_t(std::clamp<std::int64_t>(visible, 0, 1 << 16)));
-    }
-    piece->push_back({{x, y}, n, n > 1 ? step : 0});
-  };
-  const int middle = box.Top + box.Height() / 2;  // rows above it run leftwards
-  const int start = figure.StartRow();
-  TRoundFigure::TRow row;
-  auto run = [&](int y, int from, int to, bool leftwards) {
-    const int lo = std::max(from, window.Left), hi = std::min(to, window.Right);
-    if (lo >= hi) return skip();
-    if (leftwards) {
-      if (hi < to) skip();
-      keep(hi - 1, y, hi - lo, -1);
-      if (lo > from) skip();
-    } else {
-      if (lo > from) skip();
-      keep(lo, y, hi - lo, 1);
-      if (hi < to) skip();
-    }
-  };
-  // Rows from `first` towards `last` (inclusive), by `step`, inside the window.
-  auto rows = [&](int first, int last, int step, auto visit) {
-    const int lo = std::max(std::min(first, last), window.Top);
-    const int hi = std::min(std::max(first, last), window.Bottom - 1);
-    if (lo > hi) return skip();
-    if ((step < 0 ? first > hi : first < lo)) skip();
-    for (int y = step < 0 ? hi : lo; step < 0 ? y >= lo : y <= hi; y += step)
-      if (figure.Row(y, row)) visit(y);
-    if ((step < 0 ? last < lo : last > hi)) skip();
-  };
-  rows(start, box.Top, -1, [&](int y) {  // the right side, upwards
-    if (row.Across)
-      run(y, row.Left, row.Right, true);
-    else
-      run(y, row.InnerRight, row.Right, true);
-  });
-  rows(box.Top, box.Bottom - 1, 1, [&](int y) {  // the left side, downwards
-    if (!row.Across) run(y, row.Left, row.InnerLeft, y < middle);
-  });
-  if (start + 1 <= box.Bottom - 1)
-    rows(box.Bottom - 1, start + 1, -1, [&](int y) {  // the bottom and the right side, upwards
-      if (row.Across)
-        run(y, row.Left, row.Right, false);
-      else
-        run(y, row.InnerRight, row.Right, y < middle);
-    });
-  // A walk cut elsewhere than where it starts and ends still runs on from its last
-  // pixel to its first: the last piece goes on with the first.
-  if (!walk.Whole && !cutAtStart && piece && walk.Pieces.size() > 1) {
-    auto& last = walk.Pieces.back();
-    last.insert(last.end(), walk.Pieces.front().begin(), walk.Pieces.front().end());
-    walk.Pieces.erase(walk.Pieces.begin());
-  }
-  return walk;
-}
-
 // Draws the outline of a figure with a dash pattern, in the order of the walk round it.
-// Gaps take the background colour when the background is opaque.
-void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const int> pattern) {
+// Gaps take the background colour when the background is opaque. Out of line, so that
+// the loop of solid figures in FillAndOutline stays small enough to be compiled whole.
+[[gnu::noinline]] void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const int> pattern) {
   TCanvas& canvas = scope.Canvas();
   const TPenMode mode = canvas.Pen()->Mode();
   const std::uint32_t penPixel = ColorToPixel(canvas.Pen()->Color());
@@ -251,17 +254,22 @@ void DashOutline(TDrawScope& scope, const TRoundFigure& figure, std::span<const 
   const std::uint32_t gapPixel = ColorToPixel(scope.State().BkColor);
   TSurface& s = scope.Surface();
   const TRect& clip = scope.Clip();
-  const TRect everything{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
-  const TOutlineWalk whole = OutlineWalk(figure, everything);
-  if (whole.Pieces.empty()) return;
+  const TFigureWalk walk(figure);
   int i = 0;  // the position in the walk, which the pattern follows
-  for (const TPathRun& run : whole.Pieces.front())
-    for (int k = 0; k < run.Count; ++k, ++i) {
-      const int x = run.From.X + k * run.Step, y = run.From.Y;
-      if (DashOn(pattern, i))
-        PenPixel(s, clip, x, y, penPixel, mode);
-      else if (opaqueGaps)
-        PenPixel(s, clip, x, y, gapPixel, mode);
+  TRoundFigure::TRow row;
+  for (const TFigureWalk::TPart& part : walk.Parts())
+    for (int y = part.First;; y += part.Step) {
+      figure.Row(y, row);
+      const auto [from, to] = walk.Run(part, y, TFigureWalk::Sides(row));
+      const int step = from <= to ? 1 : -1;
+      for (int x = from;; x += step) {
+        if (DashOn(pattern, i++))
+          PenPixel(s, clip, x, y, penPixel, mode);
+        else if (opaqueGaps)
+          PenPixel(s, clip, x, y, gapPixel, mode);
+        if (x == to) break;
+      }
+      if (y == part.Last) break;
     }
 }
 
@@ -287,7 +295,7 @@ void SquareFrame(TSurface& s, const TRect& box, std::optional<std::uint32_t> bru
 }
 
 // Outlines a figure with a wide pen and fills it with the brush. Defined below, with the
-// wide pens.
+// wide pens, and out of line like DashOutline.
 void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh);
 
 }  // namespace
@@ -329,7 +337,7 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh, TFigure
     }
     const auto [top, bottom] = ClippedRows(box, clip);
     // The sides are mostly one pixel a row: those are combined here, not by a call.
-    auto run = [&](int y, int l, int r, std::uint32_t pixel) {
+    auto run = [&](int y, int l, int r, std::uint32_t pixel) __attribute__((always_inline)) {
       if (r - l == 1)
         PenPixel(s, clip, l, y, pixel, mode);
       else
@@ -566,7 +574,8 @@ long long RoundHalfUp(double v) { return (long long)std::floor(v + 0.5); }
 // line by half the pen's width, each half rounded to whole pixels (the half on the
 // left of the direction of travel takes the larger share), filled by the polygon rule.
 template <class Sink>
-void WideSegment(Sink& coverage, TPoint a, TPoint b, int width, std::vector<TCrossing>& crossings) {
+void WideSegment(Sink& coverage, TPoint a, TPoint b, int width, std::vector<TCrossing>& crossings,
+                 int top = INT32_MIN, int bottom = INT32_MAX) {
   const long long dx = (long long)b.X - a.X, dy = (long long)b.Y - a.Y;
   if (dx == 0 && dy == 0) return;
   const int half = width / 2;
@@ -590,7 +599,7 @@ void WideSegment(Sink& coverage, TPoint a, TPoint b, int width, std::vector<TCro
                              {int(a.X + wideX), int(a.Y - wideY)},
                              {int(b.X + wideX), int(b.Y - wideY)},
                              {int(b.X - narrowX), int(b.Y + narrowY)}};
-  PolygonSpans(corners, false, INT32_MIN, INT32_MAX, crossings,
+  PolygonSpans(corners, false, top, bottom, crossings,
                [&](int y, long long l, long long r) { coverage.Span(y, l, r); });
 }
 
@@ -719,7 +728,49 @@ class TPenShapes {
   }
   std::vector<TCrossing>& Crossings() { return FCrossings; }  // working space of segments
 
+  // The one-pixel steps' remainders as a table for drawing without a branch per step:
+  // per direction Count spans, the unused ones empty (kNoRun). Only where every
+  // span touches a dot at its step's ends, so that it widens the span of the side that
+  // the step walks along rather than opening a gap, and reaches at most StepReach()
+  // rows and columns from the step's start; none otherwise.
+  static constexpr std::size_t kStepSpans = 4;
+  struct TStepSpan {
+    int Dy = 0, Left = kNoRun, Right = -kNoRun;
+  };
+  struct TStepTable {
+    std::array<std::array<TStepSpan, kStepSpans>, 9> Spans;
+    std::size_t Count = 0;  // the most spans of a direction
+  };
+  int StepReach() const { return FWidth / 2 + 2; }
+  const TStepTable* StepTable() {
+    if (!FStepTableMade) MakeStepTable();
+    return FStepTable ? &*FStepTable : nullptr;
+  }
+
  private:
+  void MakeStepTable() {
+    FStepTableMade = true;
+    TStepTable table{};
+    auto touches = [](int l, int r, std::optional<std::pair<int, int>> dot, int shift) {
+      return dot && l <= dot->second + shift && r >= dot->first + shift;
+    };
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const auto& rows = StepBeyondDots(dx, dy).Rows();
+        auto& spans = table.Spans[std::size_t((dy + 1) * 3 + dx + 1)];
+        if (rows.size() > spans.size()) return;
+        table.Count = std::max(table.Count, rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          const TSpanShape::TRowSpan& r = rows[i];
+          const bool near = std::abs(r.Dy) <= StepReach() && r.Left >= -StepReach() && r.Right <= StepReach() + 1;
+          if (!near || !(touches(r.Left, r.Right, FDot.Span(r.Dy), 0) || touches(r.Left, r.Right, FDot.Span(r.Dy - dy), dx)))
+            return;
+          spans[i] = {r.Dy, r.Left, r.Right};
+        }
+      }
+    FStepTable = table;
+  }
+
   void Record(std::optional<TSpanShape>& shape, int dx, int dy) {
     TSpanShape step = FDot;
     WideSegment(step, TPoint{0, 0}, TPoint{dx, dy}, FWidth, FCrossings);
@@ -756,6 +807,8 @@ class TPenShapes {
   TSpanShape FDot;
   std::array<std::optional<TSpanShape>, 9> FSteps;
   std::vector<TCrossing> FCrossings;
+  bool FStepTableMade = false;
+  std::optional<TStepTable> FStepTable;
 };
 
 // Pens up to this width keep their shapes between drawings (per thread, the last width
@@ -855,7 +908,327 @@ void WidePolyline(TDrawScope& scope, std::span<const TPoint> surfacePoints, bool
 
 namespace {
 
-void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
+// The dots along the sides of a figure widen each side's run of a row by the dot's span
+// on the row between: per row, the leftmost left end and the rightmost right end over
+// the dot's rows. One pass per row of the dot over all rows, with the arrays apart so
+// that the loop runs on the vector units.
+struct TDotPass {
+  const int* LeftFrom;  // the side runs from the row `dy` rows above the first
+  const int* LeftTo;
+  const int* RightFrom;
+  const int* RightTo;
+  int* LeftLo;  // each side's span per row
+  int* LeftHi;
+  int* RightLo;
+  int* RightHi;
+  std::size_t Rows;
+  int DotLeft, DotRight;  // the dot's row: [DotLeft, DotRight] from its centre
+};
+
+// Restrict parameters, which the compiler keeps when it inlines them (unlike restrict
+// locals), let the loop run without checks for overlapping arrays.
+[[gnu::always_inline]] inline void WidenByDotRow(const int* __restrict lf, const int* __restrict lt,
+                                                 const int* __restrict rf, const int* __restrict rt,
+                                                 int* __restrict leftLo, int* __restrict leftHi,
+                                                 int* __restrict rightLo, int* __restrict rightHi, std::size_t n,
+                                                 int dl, int dr) {
+  // Minima and maxima of values: std::min's references keep the loop off the vector units.
+  auto lower = [](int a, int b) { return a < b ? a : b; };
+  auto higher = [](int a, int b) { return a > b ? a : b; };
+  for (std::size_t i = 0; i < n; ++i) {
+    leftLo[i] = lower(leftLo[i], lf[i] + dl);
+    leftHi[i] = higher(leftHi[i], lt[i] + dr);
+    rightLo[i] = lower(rightLo[i], rf[i] + dl);
+    rightHi[i] = higher(rightHi[i], rt[i] + dr);
+  }
+}
+[[gnu::always_inline]] inline void WidenByDotRow(const TDotPass& p) {
+  WidenByDotRow(p.LeftFrom, p.LeftTo, p.RightFrom, p.RightTo, p.LeftLo, p.LeftHi, p.RightLo, p.RightHi, p.Rows,
+                p.DotLeft, p.DotRight);
+}
+
+void WidenByDotRowPlain(const TDotPass& p) { WidenByDotRow(p); }
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void WidenByDotRowAvx2(const TDotPass& p) { WidenByDotRow(p); }
+#endif
+
+using TWidenByDotRow = void (*)(const TDotPass&);
+TWidenByDotRow WidenByDotRowHere() {
+#if defined(__x86_64__)
+  static const TWidenByDotRow chosen = __builtin_cpu_supports("avx2") ? WidenByDotRowAvx2 : WidenByDotRowPlain;
+  return chosen;
+#else
+  return WidenByDotRowPlain;
+#endif
+}
+
+// What a wide pen covers along the walk round a figure, row by row over the rows of an
+// area: a dot on every pixel of the outline and what each step's body adds to the dots
+// at its ends. Each side of the outline is one run a row, and neighbouring rows' runs
+// touch, so the dots along a side cover one span a row (TDotPass): a few minima and
+// maxima a row instead of a stamp at every pixel. The steps' bodies beyond the dots (a
+// pixel beside a slanted step at width 5) touch the dots, so they widen the span of
+// the side they walk along; a long step's body (between parts of the walk, or where a
+// narrow figure's side skips the rows across) joins the span it touches or is kept on
+// its own.
+class TWideOutline {
+ public:
+  TWideOutline(const TRoundFigure& figure, TPenShapes& pen, const TRect& area)
+      : FFigure(figure), FWalk(figure), FPen(pen), FArea(area), FReach(pen.StepReach() + 1),
+        FRowsTop(area.Top - FReach), FSidesTop(area.Top - 2 * FReach), FScratch(Scratch()) {
+    // Runs are cut at columns this far beyond the area: what a dot or a step at the
+    // cut end covers stays outside the area, and the union inside it is unchanged.
+    FColumnFrom = int(std::max<long long>((long long)area.Left - FReach - 2, -kNoRun / 2));
+    FColumnTo = int(std::min<long long>((long long)area.Right + FReach + 2, kNoRun / 2));
+    FScratch.Extra.clear();
+    ReadRows();
+    AddDots();
+    AddSteps();
+    std::sort(FScratch.Extra.begin(), FScratch.Extra.end(),
+              [](const TExtra& a, const TExtra& b) { return a.Y < b.Y; });
+  }
+
+  // The figure's run [left, right) on row y of the area, cut to columns near the area;
+  // false where the figure has no pixel.
+  bool FigureRow(int y, int& left, int& right) const {
+    const std::size_t k = std::size_t(y - FRowsTop);
+    left = FScratch.LeftFrom[k];
+    right = FScratch.RightTo[k];
+    return left != kNoRun;
+  }
+
+  // The covered runs of row y of the area, sorted, neither touching nor overlapping,
+  // inside the area's columns.
+  std::span<const std::pair<int, int>> Covered(int y) {
+    const std::size_t i = std::size_t(y - FSidesTop);
+    std::size_t count = 0;
+    auto add = [&](int l, int r) {
+      l = std::max(l, FArea.Left);
+      r = std::min(r, FArea.Right);
+      if (l < r) FRow[count++] = {l, r};
+    };
+    const TScratch& t = FScratch;
+    const int ll = t.LeftLo[i], lr = t.LeftHi[i], rl = t.RightLo[i], rr = t.RightHi[i];
+    if (ll < lr && rl < rr && rl <= lr && ll <= rr) {
+      add(std::min(ll, rl), std::max(lr, rr));
+    } else if (rl < ll) {
+      add(rl, rr);
+      add(ll, lr);
+    } else {
+      add(ll, lr);
+      add(rl, rr);
+    }
+    const auto& extra = t.Extra;
+    while (FNextExtra < extra.size() && extra[FNextExtra].Y < y) ++FNextExtra;
+    if (FNextExtra == extra.size() || extra[FNextExtra].Y != y) return {FRow.data(), count};
+    // Spans of their own: all the row's runs, sorted and joined.
+    auto& runs = FScratch.Runs;
+    runs.assign(FRow.begin(), FRow.begin() + std::ptrdiff_t(count));
+    for (std::size_t e = FNextExtra; e < extra.size() && extra[e].Y == y; ++e) {
+      const int l = std::max(extra[e].Left, FArea.Left), r = std::min(extra[e].Right, FArea.Right);
+      if (l < r) runs.emplace_back(l, r);
+    }
+    std::sort(runs.begin(), runs.end());
+    std::size_t last = 0;
+    for (std::size_t k = 1; k < runs.size(); ++k) {
+      if (runs[k].first <= runs[last].second)
+        runs[last].second = std::max(runs[last].second, runs[k].second);
+      else
+        runs[++last] = runs[k];
+    }
+    runs.resize(std::min(runs.size(), last + 1));
+    return runs;
+  }
+
+  // WideSegment's sink: the spans of a long step's body.
+  void Span(int y, long long l, long long r) { Add(y, l, r); }
+  void Box(const TRect& box) {
+    for (int y = std::max(box.Top, FArea.Top); y < std::min(box.Bottom, FArea.Bottom); ++y)
+      Add(y, box.Left, box.Right);
+  }
+
+ private:
+  struct TExtra {
+    int Y, Left, Right;
+  };
+  // Working space kept between figures (per thread), as a canvas draws many.
+  struct TScratch {
+    // The figure's side runs on the rows from FRowsTop, FReach rows around the area.
+    std::vector<int> LeftFrom, LeftTo, RightFrom, RightTo;
+    // Each side's span on the rows from FSidesTop, 2 FReach rows around the area, so
+    // that the steps near the area write without a check.
+    std::vector<int> LeftLo, LeftHi, RightLo, RightHi;
+    std::vector<TExtra> Extra;              // spans that touch neither side's
+    std::vector<std::pair<int, int>> Runs;  // a row's covered runs with such spans
+  };
+  static TScratch& Scratch() {
+    thread_local TScratch scratch;
+    return scratch;
+  }
+
+  // The figure's side runs, cut to the columns near the area.
+  void ReadRows() {
+    const std::size_t n = std::size_t(FArea.Height() + 2 * FReach);
+    TScratch& t = FScratch;
+    for (auto* side : {&t.LeftFrom, &t.LeftTo, &t.RightFrom, &t.RightTo}) side->resize(n);
+    auto cut = [&](int x) { return std::clamp(x, FColumnFrom, FColumnTo); };
+    TRoundFigure::TRow row;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (!FFigure.Row(FRowsTop + int(k), row)) {
+        t.LeftFrom[k] = t.RightFrom[k] = kNoRun;
+        t.LeftTo[k] = t.RightTo[k] = -kNoRun;
+        continue;
+      }
+      const TFigureWalk::TSides sides = TFigureWalk::Sides(row);
+      t.LeftFrom[k] = cut(sides.LeftFrom);
+      t.LeftTo[k] = cut(sides.LeftTo);
+      t.RightFrom[k] = cut(sides.RightFrom);
+      t.RightTo[k] = cut(sides.RightTo);
+    }
+  }
+
+  // Each side's span on the rows of the area. The dot's every row holds its centre
+  // column, so each widened run holds its run and touches its neighbours' widened runs.
+  void AddDots() {
+    const std::size_t n = std::size_t(FArea.Height()), inArea = std::size_t(FArea.Top - FSidesTop);
+    TScratch& t = FScratch;
+    for (auto* lo : {&t.LeftLo, &t.RightLo}) lo->assign(n + 4 * std::size_t(FReach), kNoRun);
+    for (auto* hi : {&t.LeftHi, &t.RightHi}) hi->assign(n + 4 * std::size_t(FReach), -kNoRun);
+    const TWidenByDotRow widen = WidenByDotRowHere();
+    for (const TSpanShape::TRowSpan& d : FPen.Dot().Rows()) {
+      const std::size_t from = std::size_t(FArea.Top - d.Dy - FRowsTop);
+      widen({t.LeftFrom.data() + from, t.LeftTo.data() + from, t.RightFrom.data() + from, t.RightTo.data() + from,
+             t.LeftLo.data() + inArea, t.LeftHi.data() + inArea, t.RightLo.data() + inArea,
+             t.RightHi.data() + inArea, n, d.Left, d.Right - 1});
+    }
+  }
+
+  // The steps of the walk whose bodies can reach the area: inside each part on the
+  // rows near the area, from each part to the next and from the end back to the start.
+  void AddSteps() {
+    const auto parts = FWalk.Parts();
+    const int near0 = FArea.Top - FReach + 1, near1 = FArea.Bottom + FReach - 2;  // and their neighbours read
+    const TPenShapes::TStepTable* table = FPen.StepTable();
+    const TSpanShape& leftwards = FPen.StepBeyondDots(-1, 0);
+    const TSpanShape& rightwards = FPen.StepBeyondDots(1, 0);
+    const bool along = !leftwards.Empty() || !rightwards.Empty();
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      const TFigureWalk::TPart& part = parts[p];
+      TScratch& t = FScratch;
+      int* lo = (part.Side == TFigureWalk::TSide::LeftDown ? t.LeftLo : t.RightLo).data();
+      int* hi = (part.Side == TFigureWalk::TSide::LeftDown ? t.LeftHi : t.RightHi).data();
+      const int first = std::max(std::min(part.First, part.Last), near0);
+      const int last = std::min(std::max(part.First, part.Last), near1);
+      if (first <= last) {
+        // In the order of the walk, so that each run is read once.
+        const int end = part.Step < 0 ? first : last;
+        int y = part.Step < 0 ? last : first;
+        TFigureWalk::TRun run = TableRun(part, y);
+        for (;; y += part.Step) {
+          if (along && run.From != run.To) AddAlong(run, y, run.From > run.To ? leftwards : rightwards);
+          if (y == part.Last) break;
+          const TFigureWalk::TRun next = TableRun(part, y + part.Step);
+          const int dx = next.From - run.To;
+          if (table && dx >= -1 && dx <= 1)
+            WidenBySteps(lo, hi, table->Spans[std::size_t((part.Step + 1) * 3 + dx + 1)], table->Count, run.To, y);
+          else
+            AddStep({run.To, y}, {next.From, y + part.Step});
+          if (y == end) break;
+          run = next;
+        }
+      }
+      const bool closing = p + 1 == parts.size();
+      if (!closing || FWalk.Closed()) AddStep(End(part), Start(parts[closing ? 0 : p + 1]));
+    }
+  }
+  // A one-pixel step from (x, y) along the side whose spans are lo and hi: each of its
+  // spans touches the dots, so it widens the side's span of its row.
+  void WidenBySteps(int* lo, int* hi, const std::array<TPenShapes::TStepSpan, TPenShapes::kStepSpans>& spans,
+                    std::size_t count, int x, int y) const {
+    for (std::size_t k = 0; k < count; ++k) {
+      const TPenShapes::TStepSpan& s = spans[k];
+      const std::size_t i = std::size_t(y + s.Dy - FSidesTop);
+      lo[i] = std::min(lo[i], x + s.Left);
+      hi[i] = std::max(hi[i], x + s.Right);
+    }
+  }
+  TFigureWalk::TRun TableRun(const TFigureWalk::TPart& part, int y) const {
+    const std::size_t k = std::size_t(y - FRowsTop);
+    const TScratch& t = FScratch;
+    return FWalk.Run(part, y, {t.LeftFrom[k], t.LeftTo[k], t.RightFrom[k], t.RightTo[k]});
+  }
+  // Where a part starts and ends, from the figure's rows: possibly far from the area.
+  TPoint Start(const TFigureWalk::TPart& part) const { return {RunAt(part, part.First).From, part.First}; }
+  TPoint End(const TFigureWalk::TPart& part) const { return {RunAt(part, part.Last).To, part.Last}; }
+  TFigureWalk::TRun RunAt(const TFigureWalk::TPart& part, int y) const {
+    TRoundFigure::TRow row;
+    FFigure.Row(y, row);
+    return FWalk.Run(part, y, TFigureWalk::Sides(row));
+  }
+
+  // What the steps along a run add: the shape at each pixel but the last, as one
+  // stamp of its spans stretched along the run.
+  void AddAlong(TFigureWalk::TRun run, int y, const TSpanShape& shape) {
+    const long long from = std::min(run.From, run.To), to = std::max(run.From, run.To);
+    const long long first = run.From > run.To ? from + 1 : from, last = run.From > run.To ? to : to - 1;
+    for (const TSpanShape::TRowSpan& r : shape.Rows()) Add((long long)y + r.Dy, first + r.Left, last + r.Right);
+  }
+  // What the step from a to b adds to the dots at its two ends.
+  void AddStep(TPoint a, TPoint b) {
+    const long long dx = (long long)b.X - a.X, dy = (long long)b.Y - a.Y;
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+      for (const TSpanShape::TRowSpan& r : FPen.StepBeyondDots(int(dx), int(dy)).Rows())
+        Add((long long)a.Y + r.Dy, (long long)a.X + r.Left, (long long)a.X + r.Right);
+      return;
+    }
+    WideSegment(*this, a, b, FPen.Width(), FPen.Crossings(), FArea.Top, FArea.Bottom);
+  }
+
+  // Adds a span to a row of the area: to the side's span that it touches, or apart.
+  void Add(long long y, long long l, long long r) {
+    if (y < FArea.Top || y >= FArea.Bottom) return;
+    l = std::max<long long>(l, FColumnFrom);
+    r = std::min<long long>(r, FColumnTo);
+    if (l >= r) return;
+    const std::size_t i = std::size_t(y - FSidesTop);
+    auto joins = [&](int& lo, int& hi) {
+      if (lo >= hi) {
+        lo = int(l);
+        hi = int(r);
+        return true;
+      }
+      if (l > hi || r < lo) return false;
+      lo = std::min(lo, int(l));
+      hi = std::max(hi, int(r));
+      return true;
+    };
+    TScratch& t = FScratch;
+    if (!joins(t.LeftLo[i], t.LeftHi[i]) && !joins(t.RightLo[i], t.RightHi[i]))
+      t.Extra.push_back({int(y), int(l), int(r)});
+  }
+
+  const TRoundFigure& FFigure;
+  const TFigureWalk FWalk;
+  TPenShapes& FPen;
+  const TRect FArea;
+  const int FReach;     // rows beyond the area that a dot or a step reaches from, and more
+  const int FRowsTop;   // the first row of the figure's side runs
+  const int FSidesTop;  // the first row of the sides' spans
+  int FColumnFrom = 0, FColumnTo = 0;
+  TScratch& FScratch;
+  std::size_t FNextExtra = 0;
+  std::array<std::pair<int, int>, 2> FRow{};  // a row's covered runs, mostly
+};
+
+// A pen's run of pixels inside the clip: the short runs of a wide outline's sides are
+// written here rather than by a call.
+inline void PenRun(TSurface& s, const TRect& clip, int y, int l, int r, std::uint32_t pixel, TPenMode mode) {
+  if (mode != pmCopy || r - l > 8) return PenSpan(s, clip, y, l, r, pixel, mode);
+  std::uint32_t* row = s.Row(y);
+  for (int x = l; x < r; ++x) row[x] = pixel | kOpaque;
+}
+
+[[gnu::noinline]] void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
   const TPen* pen = scope.Canvas().Pen();
   const TBrush* brush = scope.Canvas().Brush();
   const int width = std::max(1, pen->Width());
@@ -872,26 +1245,33 @@ void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
   const TRoundFigure figure(path, ew, eh);
   if (figure.Empty()) return;
   const TRect& clip = scope.Clip();
-  // Only the outline near the clip matters: the pen reaches less than its width from it.
-  TRect window = clip;
-  InflateRect(window, width + 2, width + 2);
-  const TOutlineWalk walk = OutlineWalk(figure, window);
-  TPenCoverage coverage(PenArea(clip, path.Left, path.Top, path.Right - 1, path.Bottom - 1, width));
+  const TRect area = PenArea(clip, path.Left, path.Top, path.Right - 1, path.Bottom - 1, width);
+  if (area.IsEmpty()) return;
   std::optional<TPenShapes> own;
-  TPenShapes& shapes = PenShapes(width, own);
-  for (const auto& piece : walk.Pieces) AddWidePath(coverage, piece, walk.Whole, shapes);
-  coverage.Finish();
-  if (brush->Style() != bsClear) {
-    // The brush fills the figure where the pen leaves it uncovered.
-    const std::uint32_t brushPixel = ColorToPixel(brush->Color());
-    const TPenMode mode = pen->Mode();
-    TRoundFigure::TRow row;
-    for (int y = std::max(path.Top, clip.Top); y < std::min(path.Bottom, clip.Bottom); ++y)
-      if (figure.Row(y, row))
-        coverage.Uncovered(y, std::max(row.Left, clip.Left), std::min(row.Right, clip.Right),
-                           [&](int py, int l, int r) { PenSpan(scope.Surface(), clip, py, l, r, brushPixel, mode); });
+  TWideOutline outline(figure, PenShapes(width, own), area);
+  // Row by row: the brush on the figure where the pen leaves it, and the pen, so that
+  // every pixel is combined once.
+  TSurface& s = scope.Surface();
+  const bool filled = brush->Style() != bsClear;
+  const std::uint32_t brushPixel = ColorToPixel(brush->Color()), penPixel = ColorToPixel(pen->Color());
+  const TPenMode mode = pen->Mode();
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const auto covered = outline.Covered(y);
+    int x = 0, right = 0;
+    if (filled && outline.FigureRow(y, x, right)) {
+      x = std::max(x, clip.Left);
+      right = std::min(right, clip.Right);
+      for (const auto& [l, r] : covered) {
+        if (r <= x) continue;
+        if (l >= right) break;
+        if (x < l) PenSpan(s, clip, y, x, l, brushPixel, mode);
+        x = r;
+      }
+      if (x < right) PenSpan(s, clip, y, x, right, brushPixel, mode);
+    }
+    if (mode != pmNop)
+      for (const auto& [l, r] : covered) PenRun(s, clip, y, l, r, penPixel, mode);
   }
-  if (pen->Mode() != pmNop) coverage.Paint(scope.Surface(), ColorToPixel(pen->Color()), pen->Mode());
 }
 
 }  // namespace

@@ -571,6 +571,21 @@ TEST(ShapesWidePen, FiguresAreTheirOutlineRunAsAPolygon) {
       ASSERT_EQ(Picture(*drawn, clRed), Picture(*expected, clRed))
           << "width " << width << " box " << Str(figure.Box) << " corner " << figure.CornerWidth << "x"
           << figure.CornerHeight;
+      // With a brush: the brush on the whole figure where the pen leaves it.
+      if (i % 4 < 2) {
+        for (TBitmap* b : {drawn.get(), expected.get()}) {
+          b->Canvas()->Brush()->SetStyle(bsSolid);
+          b->Canvas()->Brush()->SetColor(clBlue);
+        }
+        figure.Draw(drawn->Canvas());
+        expected->Canvas()->Pen()->SetStyle(psClear);
+        figure.Draw(expected->Canvas());
+        expected->Canvas()->Pen()->SetStyle(psSolid);
+        expected->Canvas()->Brush()->SetStyle(bsClear);
+        expected->Canvas()->Polygon(walk);
+        ASSERT_EQ(Picture(*drawn, {{clRed, '#'}, {clBlue, 'o'}}), Picture(*expected, {{clRed, '#'}, {clBlue, 'o'}}))
+            << "brush, width " << width << " box " << Str(figure.Box);
+      }
       ++compared;
     }
   EXPECT_GT(compared, 8 * 100);
