@@ -188,6 +188,9 @@ class TFigureWalk {
   struct TPart {
     TSide Side;
     int First, Last, Step;  // the rows First, First + Step, ... Last
+    // Runs go rightwards from this row down, and on the rows across if AcrossRightwards.
+    int RightwardsFrom;
+    bool AcrossRightwards;
   };
   // The columns of a run's first and last pixel, in the order of the walk.
   struct TRun {
@@ -210,31 +213,25 @@ class TFigureWalk {
         // A walk of two pixels is the one step between them; longer ones close.
         FClosed(std::int64_t(figure.Box().Width()) * figure.Box().Height() > 2) {
     const int start = figure.StartRow();
-    FParts[FCount++] = {TSide::RightUp, start, figure.FirstRow(), -1};
-    if (FFirstSideRow <= FLastSideRow) FParts[FCount++] = {TSide::LeftDown, FFirstSideRow, FLastSideRow, 1};
-    if (start < figure.LastRow()) FParts[FCount++] = {TSide::BottomUp, figure.LastRow(), start + 1, -1};
+    FParts[FCount++] = {TSide::RightUp, start, figure.FirstRow(), -1, INT32_MAX, false};
+    if (FFirstSideRow <= FLastSideRow)
+      FParts[FCount++] = {TSide::LeftDown, FFirstSideRow, FLastSideRow, 1, FMiddle, false};
+    if (start < figure.LastRow()) FParts[FCount++] = {TSide::BottomUp, figure.LastRow(), start + 1, -1, FMiddle, true};
   }
 
   std::span<const TPart> Parts() const { return {FParts.data(), FCount}; }
   bool Closed() const { return FClosed; }
 
-  // The run of `part` on row y, whose runs are `sides`.
+  // The run of `part` on row y, whose runs are `sides`: chosen without a branch, as
+  // the wide pens ask for it on every row.
   TRun Run(const TPart& part, int y, const TSides& sides) const {
-    const TRun left{sides.LeftTo - 1, sides.LeftFrom}, right{sides.RightTo - 1, sides.RightFrom};
-    const bool leftwards = y < FMiddle;
-    switch (part.Side) {
-      case TSide::RightUp:
-        return right;
-      case TSide::LeftDown:
-        return leftwards ? left : Reversed(left);
-      case TSide::BottomUp:
-        return leftwards && y >= FFirstSideRow && y <= FLastSideRow ? right : Reversed(right);
-    }
-    return {};
+    const bool left = part.Side == TSide::LeftDown;
+    const int from = left ? sides.LeftFrom : sides.RightFrom, to = (left ? sides.LeftTo : sides.RightTo) - 1;
+    const bool rightwards = (y >= part.RightwardsFrom) | (part.AcrossRightwards & ((y < FFirstSideRow) | (y > FLastSideRow)));
+    return {rightwards ? from : to, rightwards ? to : from};
   }
 
  private:
-  static TRun Reversed(TRun run) { return {run.To, run.From}; }
 
   int FMiddle;
   int FFirstSideRow, FLastSideRow;
@@ -923,6 +920,7 @@ struct TDotPass {
   int* RightHi;
   std::size_t Rows;
   int DotLeft, DotRight;  // the dot's row: [DotLeft, DotRight] from its centre
+  bool First;             // the dot's first row: sets the spans
 };
 
 // Restrict parameters, which the compiler keeps when it inlines them (unlike restrict
@@ -931,7 +929,16 @@ struct TDotPass {
                                                  const int* __restrict rf, const int* __restrict rt,
                                                  int* __restrict leftLo, int* __restrict leftHi,
                                                  int* __restrict rightLo, int* __restrict rightHi, std::size_t n,
-                                                 int dl, int dr) {
+                                                 int dl, int dr, bool first) {
+  if (first) {  // the spans are the first row's
+    for (std::size_t i = 0; i < n; ++i) {
+      leftLo[i] = lf[i] + dl;
+      leftHi[i] = lt[i] + dr;
+      rightLo[i] = rf[i] + dl;
+      rightHi[i] = rt[i] + dr;
+    }
+    return;
+  }
   // Minima and maxima of values: std::min's references keep the loop off the vector units.
   auto lower = [](int a, int b) { return a < b ? a : b; };
   auto higher = [](int a, int b) { return a > b ? a : b; };
@@ -944,7 +951,7 @@ struct TDotPass {
 }
 [[gnu::always_inline]] inline void WidenByDotRow(const TDotPass& p) {
   WidenByDotRow(p.LeftFrom, p.LeftTo, p.RightFrom, p.RightTo, p.LeftLo, p.LeftHi, p.RightLo, p.RightHi, p.Rows,
-                p.DotLeft, p.DotRight);
+                p.DotLeft, p.DotRight, p.First);
 }
 
 void WidenByDotRowPlain(const TDotPass& p) { WidenByDotRow(p); }
@@ -1092,14 +1099,16 @@ class TWideOutline {
   void AddDots() {
     const std::size_t n = std::size_t(FArea.Height()), inArea = std::size_t(FArea.Top - FSidesTop);
     TScratch& t = FScratch;
-    for (auto* lo : {&t.LeftLo, &t.RightLo}) lo->assign(n + 4 * std::size_t(FReach), kNoRun);
-    for (auto* hi : {&t.LeftHi, &t.RightHi}) hi->assign(n + 4 * std::size_t(FReach), -kNoRun);
+    // The rows around the area only take the steps near it and are never read.
+    for (auto* side : {&t.LeftLo, &t.RightLo, &t.LeftHi, &t.RightHi}) side->resize(n + 4 * std::size_t(FReach));
     const TWidenByDotRow widen = WidenByDotRowHere();
+    bool first = true;
     for (const TSpanShape::TRowSpan& d : FPen.Dot().Rows()) {
       const std::size_t from = std::size_t(FArea.Top - d.Dy - FRowsTop);
       widen({t.LeftFrom.data() + from, t.LeftTo.data() + from, t.RightFrom.data() + from, t.RightTo.data() + from,
              t.LeftLo.data() + inArea, t.LeftHi.data() + inArea, t.RightLo.data() + inArea,
-             t.RightHi.data() + inArea, n, d.Left, d.Right - 1});
+             t.RightHi.data() + inArea, n, d.Left, d.Right - 1, first});
+      first = false;
     }
   }
 
@@ -1113,7 +1122,7 @@ class TWideOutline {
     const TSpanShape& rightwards = FPen.StepBeyondDots(1, 0);
     const bool along = !leftwards.Empty() || !rightwards.Empty();
     for (std::size_t p = 0; p < parts.size(); ++p) {
-      const TFigureWalk::TPart& part = parts[p];
+      const TFigureWalk::TPart part = parts[p];  // a copy: the loop below decides its side once
       TScratch& t = FScratch;
       int* lo = (part.Side == TFigureWalk::TSide::LeftDown ? t.LeftLo : t.RightLo).data();
       int* hi = (part.Side == TFigureWalk::TSide::LeftDown ? t.LeftHi : t.RightHi).data();
@@ -1123,9 +1132,13 @@ class TWideOutline {
         // In the order of the walk, so that each run is read once.
         const int end = part.Step < 0 ? first : last;
         int y = part.Step < 0 ? last : first;
+        if (along)
+          for (int row = first; row <= last; ++row) {
+            const TFigureWalk::TRun run = TableRun(part, row);
+            if (run.From != run.To) AddAlong(run, row, run.From > run.To ? leftwards : rightwards);
+          }
         TFigureWalk::TRun run = TableRun(part, y);
         for (;; y += part.Step) {
-          if (along && run.From != run.To) AddAlong(run, y, run.From > run.To ? leftwards : rightwards);
           if (y == part.Last) break;
           const TFigureWalk::TRun next = TableRun(part, y + part.Step);
           const int dx = next.From - run.To;
@@ -1223,9 +1236,18 @@ class TWideOutline {
 // A pen's run of pixels inside the clip: the short runs of a wide outline's sides are
 // written here rather than by a call.
 inline void PenRun(TSurface& s, const TRect& clip, int y, int l, int r, std::uint32_t pixel, TPenMode mode) {
-  if (mode != pmCopy || r - l > 8) return PenSpan(s, clip, y, l, r, pixel, mode);
+  const int n = r - l;
+  if (mode != pmCopy || n < 4 || n > 16) return PenSpan(s, clip, y, l, r, pixel, mode);
+  // Stores of four pixels at both ends, overlapping where the run is shorter: no loop
+  // whose end the processor must guess.
+  const std::array<std::uint32_t, 4> four{pixel, pixel, pixel, pixel};
   std::uint32_t* row = s.Row(y);
-  for (int x = l; x < r; ++x) row[x] = pixel | kOpaque;
+  std::memcpy(row + l, four.data(), sizeof four);
+  std::memcpy(row + r - 4, four.data(), sizeof four);
+  if (n > 8) {
+    std::memcpy(row + l + 4, four.data(), sizeof four);
+    std::memcpy(row + r - 8, four.data(), sizeof four);
+  }
 }
 
 [[gnu::noinline]] void WideFigure(TDrawScope& scope, const TRect& box, int ew, int eh) {
