@@ -16,7 +16,7 @@ TClassInfo& TClassRegistry::Register(TClassInfo info) {
   // A new class can be the better answer for a type asked before, and a class
   // registered again can name another parent.
   FClassOfType.clear();
-  for (auto& c : FClasses) c->ForgetChain();
+  ++FGeneration;  // every class forgets its parent and its indexes when next asked
   TClassInfo*& slot = FByName[info.Name];
   if (slot != nullptr) {
     if (slot->Type) FByType.erase(*slot->Type);
@@ -55,6 +55,7 @@ const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
 // it is first needed; a name that never resolves is a fault of the registration.
 const TClassInfo* TClassInfo::Parent() const {
   if (ParentName.empty()) return nullptr;
+  Refresh();
   if (FParent != nullptr) return FParent;
   const TClassInfo* parent = TClassRegistry::Instance().Find(ParentName);
   if (parent == nullptr)
@@ -73,6 +74,7 @@ int TClassInfo::Depth() const {
 template <class Entry, class NameOf>
 const Entry* TClassInfo::FindInChain(TChainIndex<Entry>& index, std::vector<Entry> TClassInfo::*entries,
                                      NameOf nameOf, std::string_view name) const {
+  Refresh();
   std::size_t count = 0;
   for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) count += (c->*entries).size();
   if (count != index.Count) {
@@ -85,7 +87,10 @@ const Entry* TClassInfo::FindInChain(TChainIndex<Entry>& index, std::vector<Entr
   return found != index.ByName.end() ? found->second : nullptr;
 }
 
-void TClassInfo::ForgetChain() const {
+void TClassInfo::Refresh() const {
+  const std::size_t generation = TClassRegistry::Instance().Generation();
+  if (FGeneration == generation) return;
+  FGeneration = generation;
   FParent = nullptr;
   FPropertyIndex = {};
   FMethodIndex = {};

@@ -70,7 +70,6 @@ class TClassInfo {
   std::vector<const TPropertyInfo*> AllProperties() const;
 
  private:
-  friend class TClassRegistry;  // forgets the parent and the indexes when classes change
   // What this class and its ancestors declare of one kind, by name without regard to
   // case, the nearest class's first (a property declared again, as TabStop with another
   // default, hides the ancestor's). Made on first use and again when the chain has
@@ -83,8 +82,10 @@ class TClassInfo {
   template <class Entry, class NameOf>
   const Entry* FindInChain(TChainIndex<Entry>& index, std::vector<Entry> TClassInfo::*entries, NameOf nameOf,
                            std::string_view name) const;
-  void ForgetChain() const;
+  // Forgets the parent and the indexes if classes have registered since they were found.
+  void Refresh() const;
 
+  mutable std::size_t FGeneration = 0;  // the registry's generation that they belong to
   mutable const TClassInfo* FParent = nullptr;
   mutable TChainIndex<TPropertyInfo> FPropertyIndex;
   mutable TChainIndex<std::pair<String, TMethodBinder>> FMethodIndex;
@@ -99,9 +100,12 @@ class TClassRegistry {
   // The most derived registered class of `object`. The answer for each dynamic type is
   // kept until a class registers, so that reading a description asks each type once.
   const TClassInfo* ClassOf(const TObject* object) const;
+  // Counts the registrations: what a class found of the others holds for one generation.
+  std::size_t Generation() const { return FGeneration; }
 
  private:
   std::vector<std::unique_ptr<TClassInfo>> FClasses;
+  std::size_t FGeneration = 1;
   TTextMap<String, TClassInfo*> FByName;
   // The class registered for each C++ type; null where two classes name the same type.
   std::unordered_map<std::type_index, const TClassInfo*> FByType;
