@@ -75,11 +75,21 @@ String UpperCase(const String& text) {
   return result;
 }
 
-bool SameText(const String& a, const String& b) {
+bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (AsciiLower(static_cast<unsigned char>(a[i])) != AsciiLower(static_cast<unsigned char>(b[i]))) return false;
   return true;
+}
+
+std::size_t TTextHash::operator()(std::string_view text) const noexcept {
+  // FNV-1a over the lower-case letters: names are short, and this needs no copy.
+  std::size_t hash = 14695981039346656037ull;
+  for (const char c : text) {
+    hash ^= std::size_t(AsciiLower(static_cast<unsigned char>(c)));
+    hash *= 1099511628211ull;
+  }
+  return hash;
 }
 
 int AnsiCompareText(const String& a, const String& b) { return Order(Utf16(a, true), Utf16(b, true)); }

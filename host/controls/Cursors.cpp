@@ -22,9 +22,11 @@ struct TCursorObject : platform::TCursorShape {
 
 namespace {
 
+// Never destroyed, like the standard cursors it holds: they are shared to the end of the
+// process, whenever they were first made.
 std::vector<TCursorObject*>& LiveCursors() {
-  static std::vector<TCursorObject*> list;
-  return list;
+  static auto* const list = new std::vector<TCursorObject*>;
+  return *list;
 }
 
 bool IsCursor(HCURSOR c) {
@@ -118,7 +120,7 @@ TCursorObject* MakeOwned(const platform::TCursorShape& image, TPoint hot, TCurso
 }  // namespace
 
 HCURSOR LoadCursor(HINSTANCE, int id) {
-  static std::map<int, HCURSOR> cache;
+  static auto& cache = *new std::map<int, HCURSOR>;  // kept to the end, as LiveCursors
   if (auto it = cache.find(id); it != cache.end()) return it->second;
   HCURSOR c = nullptr;
   switch (id) {

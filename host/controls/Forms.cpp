@@ -399,17 +399,32 @@ END_MESSAGE_MAP
 
 HCURSOR HostCursor(TCursor index);  // Cursors.cpp: the host's own cursors
 
+namespace {
+
+// The screen's built-in cursors: the standard ones (shared by every screen) and the
+// host's own (each screen's).
+constexpr std::pair<TCursor, int> kStandardCursors[] = {
+    {crArrow, IDC_ARROW},       {crCross, IDC_CROSS},     {crIBeam, IDC_IBEAM},
+    {crSizeNESW, IDC_SIZENESW}, {crSizeNS, IDC_SIZENS},   {crSizeNWSE, IDC_SIZENWSE},
+    {crSizeWE, IDC_SIZEWE},     {crUpArrow, IDC_UPARROW}, {crHourGlass, IDC_WAIT},
+    {crNo, IDC_NO},             {crAppStart, IDC_APPSTARTING}, {crHelp, IDC_HELP},
+    {crHandPoint, IDC_HAND},    {crSizeAll, IDC_SIZEALL}};
+constexpr TCursor kOwnCursors[] = {crNone, crDrag, crNoDrop, crHSplit, crVSplit, crMultiDrag, crSQLWait};
+
+HCURSOR BuiltInCursor(int index) {
+  for (const auto& [cursor, id] : kStandardCursors)
+    if (cursor == index) return LoadCursor(0, id);
+  return HostCursor(TCursor(index));
+}
+
+}  // namespace
+
+// The built-in cursors are drawn when first asked for: a program shows few of them, and
+// the screen exists from the program's start.
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
-  const std::pair<TCursor, int> standard[] = {
-      {crArrow, IDC_ARROW},       {crCross, IDC_CROSS},     {crIBeam, IDC_IBEAM},
-      {crSizeNESW, IDC_SIZENESW}, {crSizeNS, IDC_SIZENS},   {crSizeNWSE, IDC_SIZENWSE},
-      {crSizeWE, IDC_SIZEWE},     {crUpArrow, IDC_UPARROW}, {crHourGlass, IDC_WAIT},
-      {crNo, IDC_NO},             {crAppStart, IDC_APPSTARTING}, {crHelp, IDC_HELP},
-      {crHandPoint, IDC_HAND},    {crSizeAll, IDC_SIZEALL}};
   FDefaultCursor = LoadCursor(0, IDC_ARROW);
-  for (const auto& [index, id] : standard) FCursorMap[index] = LoadCursor(0, id);
-  for (TCursor own : {crNone, crDrag, crNoDrop, crHSplit, crVSplit, crMultiDrag, crSQLWait})
-    FCursorMap[own] = HostCursor(own);
+  for (const auto& standard : kStandardCursors) FUnmadeCursors.insert(standard.first);
+  for (TCursor own : kOwnCursors) FUnmadeCursors.insert(own);
 }
 
 TScreen::~TScreen() {
@@ -423,6 +438,7 @@ TScreen::~TScreen() {
 
 HCURSOR TScreen::Cursors(int index) const {
   if (index == crDefault) return FDefaultCursor;
+  if (FUnmadeCursors.erase(index) != 0) FCursorMap[index] = BuiltInCursor(index);
   auto it = FCursorMap.find(index);
   return it == FCursorMap.end() ? FDefaultCursor : it->second;
 }
@@ -432,6 +448,7 @@ void TScreen::SetCursors(int index, HCURSOR handle) {
     if (handle != nullptr) FDefaultCursor = handle;
     return;
   }
+  FUnmadeCursors.erase(index);  // a built-in cursor replaced before it was needed is never drawn
   HCURSOR old = nullptr;
   if (auto it = FCursorMap.find(index); it != FCursorMap.end()) old = it->second;
   if (old == handle) return;

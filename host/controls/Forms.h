@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -194,7 +195,8 @@ class TScreen : public TComponent {
   void RemoveForm(TCustomForm* form);
   void ApplyCursor();
   TCursor FCursor = crDefault;
-  std::map<int, HCURSOR> FCursorMap;
+  mutable std::map<int, HCURSOR> FCursorMap;
+  mutable std::set<int> FUnmadeCursors;  // built-in numbers whose cursor is not drawn yet
   HCURSOR FDefaultCursor = nullptr;
   std::unique_ptr<TStringList> FFonts;
   std::vector<TCustomForm*> FForms;

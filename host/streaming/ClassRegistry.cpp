@@ -5,38 +5,43 @@
 
 #include <algorithm>
 
+// Never destroyed: classes are asked for to the end of the process, and taking hundreds
+// of class records apart as it ends is work for nobody.
 TClassRegistry& TClassRegistry::Instance() {
-  static TClassRegistry registry;
-  return registry;
+  static TClassRegistry* const registry = new TClassRegistry;
+  return *registry;
 }
 
 TClassInfo& TClassRegistry::Register(TClassInfo info) {
   // A new class can be the better answer for a type asked before, and a class
   // registered again can name another parent.
   FClassOfType.clear();
-  for (auto& c : FClasses) {
-    c->FParent = nullptr;
-    c->FIndexedProperties = 0;
-    c->FPropertyIndex.clear();
-  }
-  TClassInfo*& slot = FByName[UpperCase(info.Name)];
+  ++FGeneration;  // every class forgets its parent and its indexes when next asked
+  TClassInfo*& slot = FByName[info.Name];
   if (slot != nullptr) {
+    if (slot->Type) FByType.erase(*slot->Type);
     *slot = std::move(info);
-    return *slot;
+  } else {
+    FClasses.push_back(std::make_unique<TClassInfo>(std::move(info)));
+    slot = FClasses.back().get();
   }
-  FClasses.push_back(std::make_unique<TClassInfo>(std::move(info)));
-  slot = FClasses.back().get();
+  if (slot->Type) {
+    const auto [known, added] = FByType.emplace(*slot->Type, slot);
+    if (!added) known->second = nullptr;
+  }
   return *slot;
 }
 
-const TClassInfo* TClassRegistry::Find(const String& name) const {
-  const auto found = FByName.find(UpperCase(name));
+const TClassInfo* TClassRegistry::Find(std::string_view name) const {
+  const auto found = FByName.find(name);
   return found != FByName.end() ? found->second : nullptr;
 }
 
 const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
   if (object == nullptr) return nullptr;
   const std::type_index type(typeid(*object));
+  if (const auto exact = FByType.find(type); exact != FByType.end() && exact->second != nullptr)
+    return exact->second;
   if (const auto known = FClassOfType.find(type); known != FClassOfType.end()) return known->second;
   const TClassInfo* best = nullptr;
   for (const auto& c : FClasses)
@@ -50,6 +55,7 @@ const TClassInfo* TClassRegistry::ClassOf(const TObject* object) const {
 // it is first needed; a name that never resolves is a fault of the registration.
 const TClassInfo* TClassInfo::Parent() const {
   if (ParentName.empty()) return nullptr;
+  Refresh();
   if (FParent != nullptr) return FParent;
   const TClassInfo* parent = TClassRegistry::Instance().Find(ParentName);
   if (parent == nullptr)
@@ -65,33 +71,47 @@ int TClassInfo::Depth() const {
   return depth;
 }
 
-const TPropertyInfo* TClassInfo::FindProperty(const String& name) const {
+template <class Entry, class NameOf>
+const Entry* TClassInfo::FindInChain(TChainIndex<Entry>& index, std::vector<Entry> TClassInfo::*entries,
+                                     NameOf nameOf, std::string_view name) const {
+  Refresh();
   std::size_t count = 0;
-  for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) count += c->Properties.size();
-  if (count != FIndexedProperties) {
-    // Nearest class first: a property declared again (TabStop with another default)
-    // hides the ancestor's.
-    FPropertyIndex.clear();
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) count += (c->*entries).size();
+  if (count != index.Count) {
+    index.ByName.clear();
     for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
-      for (const auto& p : c->Properties) FPropertyIndex.emplace(UpperCase(p.Name), &p);
-    FIndexedProperties = count;
+      for (const Entry& e : c->*entries) index.ByName.emplace(nameOf(e), &e);  // the nearest first
+    index.Count = count;
   }
-  const auto found = FPropertyIndex.find(UpperCase(name));
-  return found != FPropertyIndex.end() ? found->second : nullptr;
+  const auto found = index.ByName.find(name);
+  return found != index.ByName.end() ? found->second : nullptr;
 }
 
-const TMethodBinder* TClassInfo::FindMethod(const String& name) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
-    for (const auto& [methodName, binder] : c->Methods)
-      if (SameText(methodName, name)) return &binder;
-  return nullptr;
+void TClassInfo::Refresh() const {
+  const std::size_t generation = TClassRegistry::Instance().Generation();
+  if (FGeneration == generation) return;
+  FGeneration = generation;
+  FParent = nullptr;
+  FPropertyIndex = {};
+  FMethodIndex = {};
+  FFieldIndex = {};
 }
 
-const TFieldBinder* TClassInfo::FindField(const String& name) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
-    for (const auto& [fieldName, binder] : c->Fields)
-      if (SameText(fieldName, name)) return &binder;
-  return nullptr;
+const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
+  return FindInChain(FPropertyIndex, &TClassInfo::Properties,
+                     [](const TPropertyInfo& p) { return std::string_view(p.Name); }, name);
+}
+
+const TMethodBinder* TClassInfo::FindMethod(std::string_view name) const {
+  const auto* method = FindInChain(FMethodIndex, &TClassInfo::Methods,
+                                   [](const auto& m) { return std::string_view(m.first); }, name);
+  return method != nullptr ? &method->second : nullptr;
+}
+
+const TFieldBinder* TClassInfo::FindField(std::string_view name) const {
+  const auto* field = FindInChain(FFieldIndex, &TClassInfo::Fields,
+                                  [](const auto& f) { return std::string_view(f.first); }, name);
+  return field != nullptr ? &field->second : nullptr;
 }
 
 std::function<void(TComponent*, TComponent*)> TClassInfo::FindPlaceIn() const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/classes/Classes.h"
+#include "host/classes/StringUtils.h"
 #include "host/graphics/Colors.h"
 #include "host/streaming/FormValue.h"
 
@@ -47,6 +48,9 @@ class TClassInfo {
   String ParentName;
   std::function<TComponent*(TComponent* owner)> Create;  // null for abstract classes
   std::function<bool(const TObject*)> IsInstance;
+  // The C++ class described, when the class is registered for one: an object of exactly
+  // that type is of this class without asking IsInstance of every class.
+  std::optional<std::type_index> Type;
   // How a created object is placed in its enclosing object (controls: SetParent).
   std::function<void(TComponent* object, TComponent* enclosing)> PlaceIn;
   std::vector<TPropertyInfo> Properties;
@@ -58,34 +62,53 @@ class TClassInfo {
   const TClassInfo* Parent() const;
   int Depth() const;
   // Searches this class and its ancestors, without regard to case.
-  const TPropertyInfo* FindProperty(const String& name) const;
-  const TMethodBinder* FindMethod(const String& name) const;
-  const TFieldBinder* FindField(const String& name) const;
+  const TPropertyInfo* FindProperty(std::string_view name) const;
+  const TMethodBinder* FindMethod(std::string_view name) const;
+  const TFieldBinder* FindField(std::string_view name) const;
   std::function<void(TComponent*, TComponent*)> FindPlaceIn() const;
   // All properties, ancestors' first.
   std::vector<const TPropertyInfo*> AllProperties() const;
 
  private:
-  friend class TClassRegistry;  // forgets the parent when classes change
+  // What this class and its ancestors declare of one kind, by name without regard to
+  // case, the nearest class's first (a property declared again, as TabStop with another
+  // default, hides the ancestor's). Made on first use and again when the chain has
+  // gained entries since; the names point into the entries.
+  template <class Entry>
+  struct TChainIndex {
+    TTextMap<std::string_view, const Entry*> ByName;
+    std::size_t Count = 0;  // the chain's entries when the index was made
+  };
+  template <class Entry, class NameOf>
+  const Entry* FindInChain(TChainIndex<Entry>& index, std::vector<Entry> TClassInfo::*entries, NameOf nameOf,
+                           std::string_view name) const;
+  // Forgets the parent and the indexes if classes have registered since they were found.
+  void Refresh() const;
+
+  mutable std::size_t FGeneration = 0;  // the registry's generation that they belong to
   mutable const TClassInfo* FParent = nullptr;
-  // FindProperty's index of the whole chain by upper-case name, made on first use and
-  // again when the chain has gained properties since.
-  mutable std::unordered_map<String, const TPropertyInfo*> FPropertyIndex;
-  mutable std::size_t FIndexedProperties = 0;
+  mutable TChainIndex<TPropertyInfo> FPropertyIndex;
+  mutable TChainIndex<std::pair<String, TMethodBinder>> FMethodIndex;
+  mutable TChainIndex<std::pair<String, TFieldBinder>> FFieldIndex;
 };
 
 class TClassRegistry {
  public:
   static TClassRegistry& Instance();
   TClassInfo& Register(TClassInfo info);
-  const TClassInfo* Find(const String& name) const;  // without regard to case
+  const TClassInfo* Find(std::string_view name) const;  // without regard to case
   // The most derived registered class of `object`. The answer for each dynamic type is
   // kept until a class registers, so that reading a description asks each type once.
   const TClassInfo* ClassOf(const TObject* object) const;
+  // Counts the registrations: what a class found of the others holds for one generation.
+  std::size_t Generation() const { return FGeneration; }
 
  private:
   std::vector<std::unique_ptr<TClassInfo>> FClasses;
-  std::unordered_map<String, TClassInfo*> FByName;  // by the upper-case name
+  std::size_t FGeneration = 1;
+  TTextMap<String, TClassInfo*> FByName;
+  // The class registered for each C++ type; null where two classes name the same type.
+  std::unordered_map<std::type_index, const TClassInfo*> FByType;
   mutable std::unordered_map<std::type_index, const TClassInfo*> FClassOfType;
 };
 
@@ -155,6 +178,7 @@ class TClassBuilder {
     info.Name = name;
     info.ParentName = parentName;
     info.IsInstance = [](const TObject* o) { return dynamic_cast<const T*>(o) != nullptr; };
+    info.Type = std::type_index(typeid(T));
     if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T>)
       info.Create = [](TComponent* owner) -> TComponent* { return new T(owner); };
     FInfo = &TClassRegistry::Instance().Register(std::move(info));

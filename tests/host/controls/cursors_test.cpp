@@ -63,4 +63,20 @@ TEST(ScreenCursors, StandardCursorsStayWhenReplaced) {
   EXPECT_EQ(LoadCursor(0, IDC_ARROW), arrow) << "the same handle every time";
 }
 
+TEST(ScreenCursors, BuiltInCursorsReplacedOrClearedBeforeFirstUse) {
+  // The screen draws its built-in cursors when first asked for; one replaced or cleared
+  // before that is never drawn, and the others still come when asked.
+  TScreen screen(nullptr);
+  const HCURSOR replacement = NewCursor();
+  screen.SetCursors(crDrag, replacement);
+  EXPECT_EQ(screen.Cursors(crDrag), replacement);
+  screen.SetCursors(crHandPoint, nullptr);
+  EXPECT_EQ(screen.Cursors(crHandPoint), screen.Cursors(crDefault)) << "a cleared number gives the arrow";
+  const HCURSOR split = screen.Cursors(crHSplit);
+  EXPECT_TRUE(Alive(split));
+  EXPECT_NE(split, screen.Cursors(crDefault));
+  EXPECT_EQ(screen.Cursors(crHSplit), split) << "drawn once";
+  EXPECT_EQ(screen.Cursors(crSizeWE), LoadCursor(0, IDC_SIZEWE));
+}
+
 }  // namespace

@@ -264,3 +264,63 @@ TEST(FormReader, FieldsAreBoundBeforeEventsCanFireDuringTheRead) {
   TFieldRoot other(nullptr);
   EXPECT_THROW(ReadForm(&other, "object Root: TFieldRoot\n  object First: TFieldRoot\n  end\nend\n"), EFormError);
 }
+
+TEST(FormReader, NamesAreFoundWithoutRegardToCase) {
+  // Classes, properties (and those of an object property), events, handlers and fields.
+  TFieldRoot root(nullptr);
+  ReadForm(&root,
+           "object Root: tfieldroot\n"
+           "  object FIRST: TSIGNAL\n"
+           "    onchange = CHANGED\n"
+           "    LEVEL = 3\n"
+           "  end\n"
+           "  object second: tSignal\n"
+           "  end\n"
+           "  object G: tgadget\n"
+           "    font.NAME = 'Tahoma'\n"
+           "    SHADE = SHDARK\n"
+           "  end\n"
+           "end\n");
+  EXPECT_EQ(root.Seen, (std::vector<String>{"First"}));
+  ASSERT_NE(root.Second, nullptr);
+  EXPECT_EQ(root.Second->Name(), "second");
+  EXPECT_EQ(root.First->Level(), 3);
+  EXPECT_EQ(Gadget(&root, "G")->Font()->Name(), "Tahoma");
+  EXPECT_EQ(Gadget(&root, "G")->Shade(), shDark);
+}
+
+namespace {
+
+// A gadget type known under two class names, and one that is not registered at all.
+class TTwinGadget : public TGadget {
+ public:
+  using TGadget::TGadget;
+};
+class TUnregisteredGadget : public TGadget {
+ public:
+  using TGadget::TGadget;
+};
+
+const bool kTwinsRegistered = [] {
+  TClassBuilder<TTwinGadget>("TTwinGadget", "TGadget");
+  TClassBuilder<TTwinGadget>("TTwinGadgetAlias", "TTwinGadget");
+  return true;
+}();
+
+}  // namespace
+
+TEST(ClassRegistry, AnObjectIsOfTheMostDerivedClassRegisteredForIt) {
+  const TClassRegistry& registry = TClassRegistry::Instance();
+  TGadget gadget(nullptr);
+  TTwinGadget twin(nullptr);
+  TUnregisteredGadget stray(nullptr);
+  ASSERT_NE(registry.ClassOf(&gadget), nullptr);
+  EXPECT_EQ(registry.ClassOf(&gadget)->Name, "TGadget");
+  // Two classes for one type: the one deeper in the class tree.
+  ASSERT_NE(registry.ClassOf(&twin), nullptr);
+  EXPECT_EQ(registry.ClassOf(&twin)->Name, "TTwinGadgetAlias");
+  // A type of its own without a class: the nearest registered ancestor.
+  ASSERT_NE(registry.ClassOf(&stray), nullptr);
+  EXPECT_EQ(registry.ClassOf(&stray)->Name, "TGadget");
+  EXPECT_EQ(registry.Find("ttwingadgetALIAS"), registry.ClassOf(&twin));
+}
