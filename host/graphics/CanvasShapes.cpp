@@ -445,7 +445,8 @@ class TPenCoverage {
   }
   bool Empty() const { return FOpen.empty(); }
 
-  void Span(int y, long long l, long long r) {
+  // Inline in the segments' and stamps' loops, which add a span or two a row.
+  [[gnu::always_inline]] void Span(int y, long long l, long long r) {
     if (y < FArea.Top || y >= FArea.Bottom) return;
     l = std::max<long long>(l, FArea.Left);
     r = std::min<long long>(r, FArea.Right);
