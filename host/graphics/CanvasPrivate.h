@@ -22,9 +22,8 @@ inline TColor PixelToColor(std::uint32_t p) {
   return TColor(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
 }
 
-// The sixteen binary raster operations of pen modes, on the colour bits. Always inline:
-// the pixel loops of shapes and pen runs decide the mode once, outside the loop.
-[[gnu::always_inline]] inline std::uint32_t CombinePen(TPenMode mode, std::uint32_t pen, std::uint32_t dst) {
+// The sixteen binary raster operations of pen modes, on the colour bits.
+inline std::uint32_t CombinePen(TPenMode mode, std::uint32_t pen, std::uint32_t dst) {
   std::uint32_t r;
   switch (mode) {
     case pmBlack: r = 0; break;
@@ -127,8 +126,8 @@ void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32
 void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel);
 void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pen,
              TPenMode mode);
-[[gnu::always_inline]] inline void PenPixel(TSurface& s, const TRect& clip, int x, int y, std::uint32_t pen,
-                                            TPenMode mode) {
+inline void PenPixel(TSurface& s, const TRect& clip, int x, int y, std::uint32_t pen,
+                     TPenMode mode) {
   if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom) {
     std::uint32_t& d = s.Row(y)[x];
     d = CombinePen(mode, pen, d);

@@ -70,7 +70,7 @@ class TRoundFigure {
   };
 
   // The runs of surface row y; false when the figure has no pixel there.
-  [[gnu::always_inline]] bool Row(int y, TRow& row) const {
+  bool Row(int y, TRow& row) const {
     if (FEmpty || y < FBox.Top || y >= FBox.Bottom) return false;
     const int fromEdge = std::min(y - FBox.Top, FBox.Bottom - 1 - y);
     int outer = 0, inner = 1;
@@ -334,7 +334,7 @@ void FillAndOutline(TDrawScope& scope, const TRect& box, int ew, int eh, TFigure
     }
     const auto [top, bottom] = ClippedRows(box, clip);
     // The sides are mostly one pixel a row: those are combined here, not by a call.
-    auto run = [&](int y, int l, int r, std::uint32_t pixel) __attribute__((always_inline)) {
+    auto run = [&](int y, int l, int r, std::uint32_t pixel) {
       if (r - l == 1)
         PenPixel(s, clip, l, y, pixel, mode);
       else
