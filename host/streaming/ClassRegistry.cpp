@@ -19,7 +19,9 @@ TClassInfo& TClassRegistry::Register(TClassInfo info) {
   ++FGeneration;  // every class forgets its parent and its indexes when next asked
   TClassInfo*& slot = FByName[info.Name];
   if (slot != nullptr) {
-    if (slot->Type) FByType.erase(*slot->Type);
+    // The old registration gives up its type, unless the type is already shared.
+    if (slot->Type)
+      if (const auto own = FByType.find(*slot->Type); own != FByType.end() && own->second == slot) FByType.erase(own);
     *slot = std::move(info);
   } else {
     FClasses.push_back(std::make_unique<TClassInfo>(std::move(info)));
