@@ -323,4 +323,7 @@ TEST(ClassRegistry, AnObjectIsOfTheMostDerivedClassRegisteredForIt) {
   ASSERT_NE(registry.ClassOf(&stray), nullptr);
   EXPECT_EQ(registry.ClassOf(&stray)->Name, "TGadget");
   EXPECT_EQ(registry.Find("ttwingadgetALIAS"), registry.ClassOf(&twin));
+  // Registering one of the two again leaves the type shared.
+  TClassBuilder<TTwinGadget>("TTwinGadget", "TGadget");
+  EXPECT_EQ(registry.ClassOf(&twin)->Name, "TTwinGadgetAlias");
 }
