@@ -194,35 +194,84 @@ void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel) {
   FillRows()(s.Row(box.Top) + box.Left, s.Stride, box.Height(), std::size_t(box.Width()), pixel);
 }
 
-// Combines a run of pixels with the pen through the modes that shape fills take most
-// (XOR and NOT for rubber bands and selection marks): one loop per mode, so that the mode
-// is decided once a run and the loop vectorises, for the wide vector units too. False for
-// the other modes.
-__attribute__((target_clones("avx2", "default"))) bool CombineRun(std::uint32_t* __restrict out,
-                                                                  std::size_t n, std::uint32_t pen,
-                                                                  TPenMode mode) {
-  // Each result keeps the colour bits and makes the pixel opaque.
-  const std::uint32_t p = pen & kRgbMask;
-  switch (mode) {
-    case pmXor:
-      for (std::size_t i = 0; i < n; ++i) out[i] = (out[i] ^ p) | kOpaque;
-      return true;
-    case pmNotXor:
-      for (std::size_t i = 0; i < n; ++i) out[i] = (out[i] ^ ~p) | kOpaque;
-      return true;
-    case pmNot:
-      for (std::size_t i = 0; i < n; ++i) out[i] = ~out[i] | kOpaque;
-      return true;
-    case pmMask:
-      for (std::size_t i = 0; i < n; ++i) out[i] = (out[i] & p) | kOpaque;
-      return true;
-    case pmMerge:
-      for (std::size_t i = 0; i < n; ++i) out[i] = out[i] | p | kOpaque;
-      return true;
-    default:
-      return false;
+namespace {
+
+// Every pen mode, for one pen, is one of four things on each bit of a pixel: clear, set,
+// kept or flipped. So a mode is ((pixel ^ Flip) & Keep) | Set, which is read off the
+// mode's results on a black and on a white pixel: one loop serves all sixteen modes.
+struct TCombine {
+  std::uint32_t Flip, Keep, Set;
+};
+
+TCombine CombineOf(TPenMode mode, std::uint32_t pen) {
+  const std::uint32_t onBlack = CombinePen(mode, pen, 0), onWhite = CombinePen(mode, pen, ~0u);
+  return {onBlack & ~onWhite, onBlack ^ onWhite, onBlack & onWhite};
+}
+
+// Combines `rows` rows of n pixels from `first` on, `stride` pixels apart.
+using TCombineRows = void (*)(std::uint32_t* first, std::ptrdiff_t stride, int rows, std::size_t n,
+                              TCombine c);
+
+void CombineRowsPlain(std::uint32_t* first, std::ptrdiff_t stride, int rows, std::size_t n, TCombine c) {
+  for (; rows > 0; --rows, first += stride)
+    for (std::size_t i = 0; i < n; ++i) first[i] = ((first[i] ^ c.Flip) & c.Keep) | c.Set;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline __m256i Combine8(__m256i v, __m256i flip, __m256i keep, __m256i set) {
+  return _mm256_or_si256(_mm256_and_si256(_mm256_xor_si256(v, flip), keep), set);
+}
+
+__attribute__((target("avx512f"))) inline __m512i Combine16(__m512i v, __m512i flip, __m512i keep, __m512i set) {
+  return _mm512_or_si512(_mm512_and_si512(_mm512_xor_si512(v, flip), keep), set);
+}
+
+// Whole vectors, then the rest of the row under a lane mask: a combination may not touch
+// a pixel twice, so the last vector cannot overlap the one before as a fill's does.
+__attribute__((target("avx2"))) void CombineRowsAvx2(std::uint32_t* first, std::ptrdiff_t stride, int rows,
+                                                     std::size_t n, TCombine c) {
+  const __m256i flip = _mm256_set1_epi32(int(c.Flip)), keep = _mm256_set1_epi32(int(c.Keep)),
+                set = _mm256_set1_epi32(int(c.Set));
+  const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n % 8)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  for (; rows > 0; --rows, first += stride) {
+    int* p = reinterpret_cast<int*>(first);
+    int* const whole = p + (n & ~std::size_t(7));
+    for (; p < whole; p += 8) {
+      auto* v = reinterpret_cast<__m256i*>(p);
+      _mm256_storeu_si256(v, Combine8(_mm256_loadu_si256(v), flip, keep, set));
+    }
+    if (n % 8) _mm256_maskstore_epi32(p, tail, Combine8(_mm256_maskload_epi32(p, tail), flip, keep, set));
   }
 }
+
+__attribute__((target("avx512f"))) void CombineRowsAvx512(std::uint32_t* first, std::ptrdiff_t stride, int rows,
+                                                          std::size_t n, TCombine c) {
+  const __m512i flip = _mm512_set1_epi32(int(c.Flip)), keep = _mm512_set1_epi32(int(c.Keep)),
+                set = _mm512_set1_epi32(int(c.Set));
+  const __mmask16 tail = __mmask16((1u << (n % 16)) - 1);
+  for (; rows > 0; --rows, first += stride) {
+    std::uint32_t* p = first;
+    std::uint32_t* const whole = p + (n & ~std::size_t(15));
+    for (; p < whole; p += 16) _mm512_storeu_si512(p, Combine16(_mm512_loadu_si512(p), flip, keep, set));
+    if (tail) _mm512_mask_storeu_epi32(p, tail, Combine16(_mm512_maskz_loadu_epi32(tail, p), flip, keep, set));
+  }
+}
+#endif
+
+TCombineRows ChooseCombineRows() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx512f")) return CombineRowsAvx512;
+  if (__builtin_cpu_supports("avx2")) return CombineRowsAvx2;
+#endif
+  return CombineRowsPlain;
+}
+
+TCombineRows CombineRows() {
+  static const TCombineRows combine = ChooseCombineRows();
+  return combine;
+}
+
+}  // namespace
 
 void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pen,
              TPenMode mode) {
@@ -237,8 +286,14 @@ void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_
     *row = CombinePen(mode, pen, *row);
     return;
   }
-  if (CombineRun(row, n, pen, mode)) return;
-  for (std::size_t i = 0; i < n; ++i) row[i] = CombinePen(mode, pen, row[i]);
+  CombineRows()(row, 0, 1, n, CombineOf(mode, pen));
+}
+
+void PenBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pen, TPenMode mode) {
+  if (mode == pmCopy) return FillBox(s, clip, box, pen);
+  if (mode == pmNop || !IntersectRect(box, box, clip)) return;
+  CombineRows()(s.Row(box.Top) + box.Left, s.Stride, box.Height(), std::size_t(box.Width()),
+                CombineOf(mode, pen));
 }
 
 std::span<const int> DashPattern(TPenStyle style) {
@@ -402,8 +457,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (FBrush->Style() == bsClear) return;
   const TRect& clip = scope.Clip();
   const std::uint32_t brushPixel = ColorToPixel(FBrush->Color());
-  for (int y = std::max(box.Top, clip.Top); y < std::min(box.Bottom - 1, clip.Bottom); ++y)
-    PenSpan(scope.Surface(), clip, y, box.Left, box.Right - 1, brushPixel, FPen->Mode());
+  PenBox(scope.Surface(), clip, {box.Left, box.Top, box.Right - 1, box.Bottom - 1}, brushPixel, FPen->Mode());
 }
 
 void TCanvas::FillRect(const TRect& r) { ::FillRect(Handle(), r, FBrush->Color()); }

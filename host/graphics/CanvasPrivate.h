@@ -126,6 +126,7 @@ void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32
 void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel);
 void PenSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pen,
              TPenMode mode);
+void PenBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pen, TPenMode mode);
 inline void PenPixel(TSurface& s, const TRect& clip, int x, int y, std::uint32_t pen,
                      TPenMode mode) {
   if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom) {

@@ -279,8 +279,7 @@ void SquareFrame(TSurface& s, const TRect& box, std::optional<std::uint32_t> bru
     const TRect inside = fill == TFigureFill::UnderOutline
                              ? box
                              : TRect{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};
-    for (int y = inside.Top; y < inside.Bottom; ++y)
-      PenSpan(s, inside, y, inside.Left, inside.Right, *brushPixel, mode);
+    PenBox(s, inside, inside, *brushPixel, mode);
   }
   PenSpan(s, box, box.Top, box.Left, box.Right, penPixel, mode);
   PenSpan(s, box, box.Bottom - 1, box.Left, box.Right, penPixel, mode);

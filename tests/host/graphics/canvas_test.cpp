@@ -201,6 +201,55 @@ TEST(CanvasLines, EveryPenModeCombinesPenAndScreen) {
   }
 }
 
+TEST(CanvasFill, EveryPenModeCombinesFillsOfEveryLengthAndAlignment) {
+  // A rectangle without a pen fills its box through the pen mode. Runs are combined a
+  // vector at a time with the rest of a row under a lane mask: every mode, over a screen
+  // of varied pixels, at every start within a cache line and every length across the
+  // vector sizes, changes exactly its pixels as the mode's own bit rule says.
+  using TRule = std::uint32_t (*)(std::uint32_t pen, std::uint32_t screen);
+  const std::pair<TPenMode, TRule> modes[] = {
+      {pmBlack, [](std::uint32_t, std::uint32_t) { return 0u; }},
+      {pmWhite, [](std::uint32_t, std::uint32_t) { return ~0u; }},
+      {pmNop, [](std::uint32_t, std::uint32_t s) { return s; }},
+      {pmNot, [](std::uint32_t, std::uint32_t s) { return ~s; }},
+      {pmCopy, [](std::uint32_t p, std::uint32_t) { return p; }},
+      {pmNotCopy, [](std::uint32_t p, std::uint32_t) { return ~p; }},
+      {pmMergePenNot, [](std::uint32_t p, std::uint32_t s) { return p | ~s; }},
+      {pmMaskPenNot, [](std::uint32_t p, std::uint32_t s) { return p & ~s; }},
+      {pmMergeNotPen, [](std::uint32_t p, std::uint32_t s) { return ~p | s; }},
+      {pmMaskNotPen, [](std::uint32_t p, std::uint32_t s) { return ~p & s; }},
+      {pmMerge, [](std::uint32_t p, std::uint32_t s) { return p | s; }},
+      {pmNotMerge, [](std::uint32_t p, std::uint32_t s) { return ~(p | s); }},
+      {pmMask, [](std::uint32_t p, std::uint32_t s) { return p & s; }},
+      {pmNotMask, [](std::uint32_t p, std::uint32_t s) { return ~(p & s); }},
+      {pmXor, [](std::uint32_t p, std::uint32_t s) { return p ^ s; }},
+      {pmNotXor, [](std::uint32_t p, std::uint32_t s) { return ~(p ^ s); }},
+  };
+  const TColor brush = 0x5A3CC3;
+  auto screen = [](int x, int y) { return TColor((x * 0x0A1B2Cu + y * 0x3D2E1Fu) & 0xFFFFFFu); };
+  TBitmap b(60, 4, pf32bit);
+  TCanvas* c = b.Canvas();
+  c->Pen()->SetStyle(psClear);
+  c->Brush()->SetColor(brush);
+  for (const auto& [mode, rule] : modes)
+    for (int left = 0; left < 17; ++left)
+      for (int width = 1; width <= 40; ++width) {
+        for (int y = 0; y < 4; ++y)
+          for (int x = 0; x < 60; ++x) c->SetPixels(x, y, screen(x, y));
+        c->Pen()->SetMode(mode);
+        // Without a pen the fill leaves the right column and bottom row out.
+        c->Rectangle(left, 1, left + width + 1, 4);
+        c->Pen()->SetMode(pmCopy);
+        for (int y = 0; y < 4; ++y)
+          for (int x = 0; x < 60; ++x) {
+            const bool inside = y >= 1 && y < 3 && x >= left && x < left + width;
+            const TColor expected = inside ? rule(brush, screen(x, y)) & 0xFFFFFFu : screen(x, y);
+            ASSERT_EQ(c->Pixels(x, y), expected)
+                << "mode " << mode << ", left " << left << ", width " << width << ", at " << x << "," << y;
+          }
+      }
+}
+
 TEST(CanvasLines, NotXorTwiceRestoresTheScreen) {
   auto b = Surface(8, 8, clTeal);
   TCanvas* c = b->Canvas();
