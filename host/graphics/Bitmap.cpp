@@ -324,6 +324,29 @@ TColor TBitmap::PixelColor(int x, int y) const {
   return PixelToColor(pixel);
 }
 
+std::vector<TColor> TBitmap::PixelColors() const {
+  std::vector<TColor> colors(std::size_t(FWidth) * std::size_t(FHeight));
+  if (colors.empty()) return colors;
+  Realize();
+  // As PixelColor reads: the newest pixels, through the colours the format holds.
+  if (!IsDirect32(FPixelFormat) && FSurfaceCurrent && !FStorageCurrent && IsLossy(FPixelFormat))
+    SyncStorageFromSurface();
+  const bool fromSurface = !IsDirect32(FPixelFormat) && FSurfaceCurrent && !FStorageCurrent;
+  const TRowCodec codec(FPixelFormat, FColors);
+  std::vector<std::uint32_t> decoded(fromSurface ? 0 : std::size_t(FWidth));
+  const int rowBytes = RowBytes();
+  for (int y = 0; y < FHeight; ++y) {
+    const std::uint32_t* row = FSurfacePixels.data() + std::size_t(y) * FWidth;
+    if (!fromSurface) {
+      codec.Decode(FStorage.Read() + std::size_t(y) * rowBytes, decoded.data(), FWidth);
+      row = decoded.data();
+    }
+    TColor* out = colors.data() + std::size_t(y) * FWidth;
+    for (int x = 0; x < FWidth; ++x) out[x] = PixelToColor(row[x]);
+  }
+  return colors;
+}
+
 void TBitmap::Resize(int width, int height, bool fillWithBrush) {
   if (width < 0 || height < 0) throw EInvalidGraphic("Invalid bitmap size");
   const int bits = BitsPerPixel(FPixelFormat);

@@ -106,6 +106,8 @@ class TBitmap : public TGraphic {
 
   // The colour of one pixel, whatever the format (for readers and tests).
   TColor PixelColor(int x, int y) const;
+  // The colours of all pixels, row by row: PixelColor of each, read in one pass.
+  std::vector<TColor> PixelColors() const;
 
  protected:
   void Draw(TCanvas* canvas, const TRect& rect) override;

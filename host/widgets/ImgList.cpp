@@ -3,6 +3,7 @@
 #include "host/widgets/ImgList.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/graphics/CanvasPrivate.h"
 
@@ -54,24 +55,28 @@ void TCustomImageList::CheckIndex(int index) const {
     throw EInvalidImageListOperation("Image list index out of bounds (" + std::to_string(index) + ")");
 }
 
-TCustomImageList::TImage TCustomImageList::Cut(TBitmap* image, TBitmap* mask, int index, bool fromColor,
-                                               TColor maskColor) const {
+TCustomImageList::TSheet TCustomImageList::SheetOf(const TBitmap& picture) {
+  return {picture.Width(), picture.Height(), picture.PixelColors()};
+}
+
+TCustomImageList::TImage TCustomImageList::Cut(const TSheet& image, const TSheet* mask, int index,
+                                               bool fromColor, TColor maskColor) const {
   TImage result;
   const std::size_t n = std::size_t(FWidth) * std::size_t(FHeight);
   result.Pixels.resize(n);
   result.Mask.assign(n, false);
   const int x0 = index * FWidth;
-  const bool hasMask = mask != nullptr && !mask->Empty();
   const TColor key = fromColor ? ColorToRGB(maskColor) : clNone;
   for (int y = 0; y < FHeight; ++y) {
+    const TColor* row = image.Colors.data() + std::size_t(y) * std::size_t(image.Width) + std::size_t(x0);
     for (int x = 0; x < FWidth; ++x) {
       const std::size_t i = std::size_t(y) * std::size_t(FWidth) + std::size_t(x);
-      const TColor c = ColorToRGB(image->PixelColor(x0 + x, y));
+      const TColor c = row[x];
       result.Pixels[i] = c;
       if (fromColor)
         result.Mask[i] = c == key;
-      else if (hasMask && x0 + x < mask->Width() && y < mask->Height())
-        result.Mask[i] = ColorToRGB(mask->PixelColor(x0 + x, y)) == clWhite;
+      else if (mask != nullptr && x0 + x < mask->Width && y < mask->Height)
+        result.Mask[i] = mask->Colors[std::size_t(y) * std::size_t(mask->Width) + std::size_t(x0 + x)] == clWhite;
     }
   }
   return result;
@@ -80,11 +85,14 @@ TCustomImageList::TImage TCustomImageList::Cut(TBitmap* image, TBitmap* mask, in
 int TCustomImageList::AddImages(TBitmap* image, TBitmap* mask, bool fromColor, TColor maskColor, int at) {
   if (image == nullptr || image->Width() < FWidth || image->Height() < FHeight)
     throw EInvalidImageListOperation("Invalid image size");
-  if (fromColor && maskColor == clDefault) maskColor = image->PixelColor(0, image->Height() - 1);
+  const TSheet sheet = SheetOf(*image);
+  if (fromColor && maskColor == clDefault) maskColor = sheet.Colors[std::size_t(image->Height() - 1) * std::size_t(sheet.Width)];
+  std::optional<TSheet> maskSheet;
+  if (!fromColor && mask != nullptr && !mask->Empty()) maskSheet = SheetOf(*mask);
   const int pieces = image->Width() / FWidth;
   std::vector<TImage> added;
   added.reserve(std::size_t(pieces));
-  for (int i = 0; i < pieces; ++i) added.push_back(Cut(image, mask, i, fromColor, maskColor));
+  for (int i = 0; i < pieces; ++i) added.push_back(Cut(sheet, maskSheet ? &*maskSheet : nullptr, i, fromColor, maskColor));
   FImages.insert(FImages.begin() + at, added.begin(), added.end());
   Change();
   return at;
@@ -114,7 +122,9 @@ void TCustomImageList::Replace(int Index, TBitmap* Image, TBitmap* Mask) {
   CheckIndex(Index);
   if (Image == nullptr || Image->Width() < FWidth || Image->Height() < FHeight)
     throw EInvalidImageListOperation("Invalid image size");
-  FImages[std::size_t(Index)] = Cut(Image, Mask, 0, false, clNone);
+  std::optional<TSheet> maskSheet;
+  if (Mask != nullptr && !Mask->Empty()) maskSheet = SheetOf(*Mask);
+  FImages[std::size_t(Index)] = Cut(SheetOf(*Image), maskSheet ? &*maskSheet : nullptr, 0, false, clNone);
   Change();
 }
 

@@ -81,7 +81,13 @@ class TCustomImageList : public TComponent {
     std::vector<TColor> Pixels;  // RGB, row by row
     std::vector<bool> Mask;      // true: transparent
   };
-  TImage Cut(TBitmap* image, TBitmap* mask, int index, bool fromColor, TColor maskColor) const;
+  // A picture's colours, read once for all the images cut from it.
+  struct TSheet {
+    int Width = 0, Height = 0;
+    std::vector<TColor> Colors;  // row by row
+  };
+  static TSheet SheetOf(const TBitmap& picture);
+  TImage Cut(const TSheet& image, const TSheet* mask, int index, bool fromColor, TColor maskColor) const;
   int AddImages(TBitmap* image, TBitmap* mask, bool fromColor, TColor maskColor, int at);
   void CheckIndex(int index) const;
   int FWidth = 16;

@@ -195,3 +195,24 @@ TEST(BitmapSharing, AssignedCopiesShareRowsUntilOneWrites) {
     }
   }
 }
+
+TEST(BitmapFormat, AllPixelColorsReadAsEachPixelReads) {
+  // PixelColors reads a whole picture in one pass: in every format, right after drawing
+  // (the newest pixels in the 32-bit copy, which lossy formats first bring down to what
+  // they hold) and after the stored rows are written back.
+  const TPixelFormat formats[] = {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit};
+  for (const TPixelFormat format : formats)
+    for (const bool written : {false, true}) {
+      TBitmap b(13, 5, format);
+      TCanvas* c = b.Canvas();
+      for (int x = 0; x < 13; ++x)
+        for (int y = 0; y < 5; ++y) c->SetPixels(x, y, TColor((x * 0x1F3A57 + y * 0x5B2C11) & 0xFFFFFF));
+      if (written) b.ScanLine(0);
+      const std::vector<TColor> colors = b.PixelColors();
+      ASSERT_EQ(colors.size(), 13u * 5u);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 13; ++x)
+          ASSERT_EQ(colors[std::size_t(y) * 13 + std::size_t(x)], b.PixelColor(x, y))
+              << "format " << format << (written ? ", rows written back" : ", just drawn") << ", at " << x << "," << y;
+    }
+}
