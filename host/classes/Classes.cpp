@@ -69,8 +69,9 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const String& name) const {
   if (name.empty()) return nullptr;
+  // Most names differ in length: that is compared here before the letters.
   for (TComponent* c : FComponents)
-    if (SameText(c->FName, name)) return c;
+    if (c->FName.size() == name.size() && SameText(c->FName, name)) return c;
   return nullptr;
 }
 

@@ -73,20 +73,49 @@ int TClassInfo::Depth() const {
   return depth;
 }
 
-template <class Entry, class NameOf>
-const Entry* TClassInfo::FindInChain(TChainIndex<Entry>& index, std::vector<Entry> TClassInfo::*entries,
-                                     NameOf nameOf, std::string_view name) const {
-  Refresh();
-  std::size_t count = 0;
-  for (const TClassInfo* c = this; c != nullptr; c = c->Parent()) count += (c->*entries).size();
-  if (count != index.Count) {
-    index.ByName.clear();
-    for (const TClassInfo* c = this; c != nullptr; c = c->Parent())
-      for (const Entry& e : c->*entries) index.ByName.emplace(nameOf(e), &e);  // the nearest first
-    index.Count = count;
+template <class Entry>
+template <class NameOf>
+void TClassInfo::TNameIndex<Entry>::Make(const std::vector<Entry>& entries, NameOf nameOf) const {
+  std::size_t slots = 8;
+  while (slots < 2 * entries.size()) slots *= 2;
+  FHashes.assign(slots, 0);
+  FEntries.assign(slots, 0);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view name = nameOf(entries[i]);
+    const std::size_t hash = TTextHash{}(name);
+    for (std::size_t slot = hash & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+      if (FEntries[slot] == 0) {
+        FHashes[slot] = hash;
+        FEntries[slot] = std::uint32_t(i + 1);
+        break;
+      }
+      if (FHashes[slot] == hash && SameText(nameOf(entries[FEntries[slot] - 1]), name)) break;  // the first stays
+    }
   }
-  const auto found = index.ByName.find(name);
-  return found != index.ByName.end() ? found->second : nullptr;
+  FMadeFrom = entries.data();
+  FMadeCount = entries.size();
+}
+
+template <class Entry>
+template <class NameOf>
+const Entry* TClassInfo::TNameIndex<Entry>::Find(const std::vector<Entry>& entries, NameOf nameOf,
+                                                 std::size_t hash, std::string_view name) const {
+  if (entries.empty()) return nullptr;
+  if (entries.data() != FMadeFrom || entries.size() != FMadeCount) Make(entries, nameOf);
+  const std::size_t mask = FEntries.size() - 1;
+  for (std::size_t slot = hash & mask; FEntries[slot] != 0; slot = (slot + 1) & mask)
+    if (FHashes[slot] == hash && SameText(nameOf(entries[FEntries[slot] - 1]), name))
+      return &entries[FEntries[slot] - 1];
+  return nullptr;
+}
+
+template <class Entry, class NameOf>
+const Entry* TClassInfo::FindInChain(TNameIndex<Entry> TClassInfo::*index, std::vector<Entry> TClassInfo::*entries,
+                                     NameOf nameOf, std::string_view name) const {
+  const std::size_t hash = TTextHash{}(name);
+  for (const TClassInfo* c = this; c != nullptr; c = c->Parent())  // the nearest class first
+    if (const Entry* found = (c->*index).Find(c->*entries, nameOf, hash, name)) return found;
+  return nullptr;
 }
 
 void TClassInfo::Refresh() const {
@@ -94,24 +123,21 @@ void TClassInfo::Refresh() const {
   if (FGeneration == generation) return;
   FGeneration = generation;
   FParent = nullptr;
-  FPropertyIndex = {};
-  FMethodIndex = {};
-  FFieldIndex = {};
 }
 
 const TPropertyInfo* TClassInfo::FindProperty(std::string_view name) const {
-  return FindInChain(FPropertyIndex, &TClassInfo::Properties,
+  return FindInChain(&TClassInfo::FPropertyIndex, &TClassInfo::Properties,
                      [](const TPropertyInfo& p) { return std::string_view(p.Name); }, name);
 }
 
 const TMethodBinder* TClassInfo::FindMethod(std::string_view name) const {
-  const auto* method = FindInChain(FMethodIndex, &TClassInfo::Methods,
+  const auto* method = FindInChain(&TClassInfo::FMethodIndex, &TClassInfo::Methods,
                                    [](const auto& m) { return std::string_view(m.first); }, name);
   return method != nullptr ? &method->second : nullptr;
 }
 
 const TFieldBinder* TClassInfo::FindField(std::string_view name) const {
-  const auto* field = FindInChain(FFieldIndex, &TClassInfo::Fields,
+  const auto* field = FindInChain(&TClassInfo::FFieldIndex, &TClassInfo::Fields,
                                   [](const auto& f) { return std::string_view(f.first); }, name);
   return field != nullptr ? &field->second : nullptr;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -70,26 +71,35 @@ class TClassInfo {
   std::vector<const TPropertyInfo*> AllProperties() const;
 
  private:
-  // What this class and its ancestors declare of one kind, by name without regard to
-  // case, the nearest class's first (a property declared again, as TabStop with another
-  // default, hides the ancestor's). Made on first use and again when the chain has
-  // gained entries since; the names point into the entries.
+  // One class's own entries of one kind by name without regard to case, each name's
+  // hash kept, so that a search hashes its name once for the whole chain of classes.
+  // Made on first use and again when the entries have changed; the first of two
+  // entries of the same name is found.
   template <class Entry>
-  struct TChainIndex {
-    TTextMap<std::string_view, const Entry*> ByName;
-    std::size_t Count = 0;  // the chain's entries when the index was made
+  class TNameIndex {
+   public:
+    template <class NameOf>
+    const Entry* Find(const std::vector<Entry>& entries, NameOf nameOf, std::size_t hash, std::string_view name) const;
+
+   private:
+    template <class NameOf>
+    void Make(const std::vector<Entry>& entries, NameOf nameOf) const;
+    mutable std::vector<std::size_t> FHashes;    // per slot; a slot is free when its entry is 0
+    mutable std::vector<std::uint32_t> FEntries;  // per slot: the entry's position + 1
+    mutable const Entry* FMadeFrom = nullptr;
+    mutable std::size_t FMadeCount = 0;
   };
   template <class Entry, class NameOf>
-  const Entry* FindInChain(TChainIndex<Entry>& index, std::vector<Entry> TClassInfo::*entries, NameOf nameOf,
-                           std::string_view name) const;
-  // Forgets the parent and the indexes if classes have registered since they were found.
+  const Entry* FindInChain(TNameIndex<Entry> TClassInfo::*index, std::vector<Entry> TClassInfo::*entries,
+                           NameOf nameOf, std::string_view name) const;
+  // Forgets the parent if classes have registered since it was found.
   void Refresh() const;
 
   mutable std::size_t FGeneration = 0;  // the registry's generation that they belong to
   mutable const TClassInfo* FParent = nullptr;
-  mutable TChainIndex<TPropertyInfo> FPropertyIndex;
-  mutable TChainIndex<std::pair<String, TMethodBinder>> FMethodIndex;
-  mutable TChainIndex<std::pair<String, TFieldBinder>> FFieldIndex;
+  TNameIndex<TPropertyInfo> FPropertyIndex;
+  TNameIndex<std::pair<String, TMethodBinder>> FMethodIndex;
+  TNameIndex<std::pair<String, TFieldBinder>> FFieldIndex;
 };
 
 class TClassRegistry {

@@ -327,3 +327,35 @@ TEST(ClassRegistry, AnObjectIsOfTheMostDerivedClassRegisteredForIt) {
   TClassBuilder<TTwinGadget>("TTwinGadget", "TGadget");
   EXPECT_EQ(registry.ClassOf(&twin)->Name, "TTwinGadgetAlias");
 }
+
+namespace {
+
+class TBigGadget : public TGadget {
+ public:
+  using TGadget::TGadget;
+};
+
+}  // namespace
+
+TEST(ClassRegistry, PropertiesAreFoundNearestClassFirstAlsoWhenAddedLater) {
+  // TGadget declares Size with the default 7; a class below it declares it again with 9.
+  TClassBuilder<TBigGadget> builder("TBigGadget", "TGadget");
+  builder.Property<int>("Size", &TGadget::Size, &TGadget::SetSize, 9);
+  const TClassRegistry& registry = TClassRegistry::Instance();
+  const TClassInfo* big = registry.Find("TBigGadget");
+  ASSERT_NE(big, nullptr);
+  ASSERT_NE(big->FindProperty("SIZE"), nullptr);
+  EXPECT_EQ(big->FindProperty("SIZE")->Default, TFormValue::OfInteger(9));
+  EXPECT_EQ(registry.Find("TGadget")->FindProperty("size")->Default, TFormValue::OfInteger(7));
+  EXPECT_NE(big->FindProperty("outline"), nullptr);  // the ancestor's
+  EXPECT_EQ(big->FindProperty("Sizes"), nullptr);
+  EXPECT_EQ(big->FindProperty(""), nullptr);
+  // Properties declared after the class was searched are found, however many.
+  for (int i = 0; i < 40; ++i) builder.Property<int>("Extra" + std::to_string(i), &TGadget::Size, &TGadget::SetSize, i);
+  for (int i = 0; i < 40; ++i) {
+    const TPropertyInfo* extra = big->FindProperty("EXTRA" + std::to_string(i));
+    ASSERT_NE(extra, nullptr) << i;
+    EXPECT_EQ(extra->Default, TFormValue::OfInteger(i));
+  }
+  EXPECT_EQ(big->FindProperty("SIZE")->Default, TFormValue::OfInteger(9));
+}
