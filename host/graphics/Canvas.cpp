@@ -163,19 +163,23 @@ __attribute__((target("avx512f,avx2"))) void FillRowsAvx512(std::uint32_t* first
     _mm512_storeu_si512(last, v);
   }
 }
+#else
+constexpr TFillRows FillRowsAvx2 = FillRowsPlain, FillRowsAvx512 = FillRowsPlain;
 #endif
 
-TFillRows ChooseFillRows() {
+// The version of a pixel writer for the widest vectors the processor has.
+template <class TWriter>
+TWriter Widest(TWriter plain, [[maybe_unused]] TWriter avx2, [[maybe_unused]] TWriter avx512) {
 #if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx512f")) return FillRowsAvx512;
-  if (__builtin_cpu_supports("avx2")) return FillRowsAvx2;
+  if (__builtin_cpu_supports("avx512f")) return avx512;
+  if (__builtin_cpu_supports("avx2")) return avx2;
 #endif
-  return FillRowsPlain;
+  return plain;
 }
 
 // Chosen on first use, so that drawing during another unit's start-up finds it set.
 TFillRows FillRows() {
-  static const TFillRows fill = ChooseFillRows();
+  static const TFillRows fill = Widest(FillRowsPlain, FillRowsAvx2, FillRowsAvx512);
   return fill;
 }
 
@@ -256,18 +260,12 @@ __attribute__((target("avx512f"))) void CombineRowsAvx512(std::uint32_t* first, 
     if (tail) _mm512_mask_storeu_epi32(p, tail, Combine16(_mm512_maskz_loadu_epi32(tail, p), flip, keep, set));
   }
 }
+#else
+constexpr TCombineRows CombineRowsAvx2 = CombineRowsPlain, CombineRowsAvx512 = CombineRowsPlain;
 #endif
-
-TCombineRows ChooseCombineRows() {
-#if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx512f")) return CombineRowsAvx512;
-  if (__builtin_cpu_supports("avx2")) return CombineRowsAvx2;
-#endif
-  return CombineRowsPlain;
-}
 
 TCombineRows CombineRows() {
-  static const TCombineRows combine = ChooseCombineRows();
+  static const TCombineRows combine = Widest(CombineRowsPlain, CombineRowsAvx2, CombineRowsAvx512);
   return combine;
 }
 
