@@ -336,11 +336,11 @@ std::vector<TColor> TBitmap::PixelColors() const {
   std::vector<std::uint32_t> decoded(fromSurface ? 0 : std::size_t(FWidth));
   const int rowBytes = RowBytes();
   for (int y = 0; y < FHeight; ++y) {
-    const std::uint32_t* row = FSurfacePixels.data() + std::size_t(y) * FWidth;
-    if (!fromSurface) {
+    const std::uint32_t* row = decoded.data();
+    if (fromSurface)
+      row = FSurfacePixels.data() + std::size_t(y) * FWidth;
+    else
       codec.Decode(FStorage.Read() + std::size_t(y) * rowBytes, decoded.data(), FWidth);
-      row = decoded.data();
-    }
     TColor* out = colors.data() + std::size_t(y) * FWidth;
     for (int x = 0; x < FWidth; ++x) out[x] = PixelToColor(row[x]);
   }
