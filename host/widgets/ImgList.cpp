@@ -3,7 +3,6 @@
 #include "host/widgets/ImgList.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "host/graphics/CanvasPrivate.h"
 
@@ -59,6 +58,11 @@ TCustomImageList::TSheet TCustomImageList::SheetOf(const TBitmap& picture) {
   return {picture.Width(), picture.Height(), picture.PixelColors()};
 }
 
+std::optional<TCustomImageList::TSheet> TCustomImageList::MaskSheetOf(const TBitmap* mask) {
+  if (mask == nullptr || mask->Empty()) return std::nullopt;
+  return SheetOf(*mask);
+}
+
 TCustomImageList::TImage TCustomImageList::Cut(const TSheet& image, const TSheet* mask, int index,
                                                bool fromColor, TColor maskColor) const {
   TImage result;
@@ -87,8 +91,7 @@ int TCustomImageList::AddImages(TBitmap* image, TBitmap* mask, bool fromColor, T
     throw EInvalidImageListOperation("Invalid image size");
   const TSheet sheet = SheetOf(*image);
   if (fromColor && maskColor == clDefault) maskColor = sheet.Colors[std::size_t(image->Height() - 1) * std::size_t(sheet.Width)];
-  std::optional<TSheet> maskSheet;
-  if (!fromColor && mask != nullptr && !mask->Empty()) maskSheet = SheetOf(*mask);
+  const std::optional<TSheet> maskSheet = fromColor ? std::nullopt : MaskSheetOf(mask);
   const int pieces = image->Width() / FWidth;
   std::vector<TImage> added;
   added.reserve(std::size_t(pieces));
@@ -122,8 +125,7 @@ void TCustomImageList::Replace(int Index, TBitmap* Image, TBitmap* Mask) {
   CheckIndex(Index);
   if (Image == nullptr || Image->Width() < FWidth || Image->Height() < FHeight)
     throw EInvalidImageListOperation("Invalid image size");
-  std::optional<TSheet> maskSheet;
-  if (Mask != nullptr && !Mask->Empty()) maskSheet = SheetOf(*Mask);
+  const std::optional<TSheet> maskSheet = MaskSheetOf(Mask);
   FImages[std::size_t(Index)] = Cut(SheetOf(*Image), maskSheet ? &*maskSheet : nullptr, 0, false, clNone);
   Change();
 }

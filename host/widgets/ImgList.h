@@ -1,6 +1,7 @@
 // Image lists: equally sized images with transparency masks, drawn by index.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/classes/Classes.h"
@@ -87,6 +88,7 @@ class TCustomImageList : public TComponent {
     std::vector<TColor> Colors;  // row by row
   };
   static TSheet SheetOf(const TBitmap& picture);
+  static std::optional<TSheet> MaskSheetOf(const TBitmap* mask);  // none without a mask
   TImage Cut(const TSheet& image, const TSheet* mask, int index, bool fromColor, TColor maskColor) const;
   int AddImages(TBitmap* image, TBitmap* mask, bool fromColor, TColor maskColor, int at);
   void CheckIndex(int index) const;
