@@ -2,8 +2,9 @@
 // window is closed. `tolvex --screenshots DIR` instead renders the start state and each
 // of the 14 component pages (chosen through its toolbar button, as a user would) to
 // DIR/00-start.png, DIR/01-P_ButtonGroup.png ... and ends; it needs no display.
-// `tolvex --quit-when-shown` starts, shows and paints the window once and ends: the
-// program's start-up, as the start-up benchmark measures it.
+// `tolvex --quit-when-shown` starts, shows and paints the window once, writes "painted"
+// on its standard output and ends: the program's start-up, as the start-up benchmark
+// measures it.
 // `tolvex PATH` (and `tolvex --screenshots DIR PATH`) starts on the image browser page
 // at that folder, or with that picture file selected and shown.
 #include <cstdio>
@@ -83,7 +84,11 @@ int main(int argc, char** argv) {
         Application->Initialize();
         TA_Form* form = Application->CreateForm<TA_Form>();
         form->Show();
-        form->Repaint();
+        // The window system shows the window and asks for its first paint through the
+        // message loop.
+        Application->ProcessMessages();
+        std::puts("painted");
+        std::fflush(stdout);
         return 0;
       }
       if (std::strcmp(argv[i], "--screenshots") == 0) {

@@ -27,8 +27,11 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// "Canvas/FillRect/tolvex" -> {"Canvas/FillRect", "tolvex"}; no slash: no case.
-bool SplitName(const std::string& name, std::string& key, std::string& impl) {
+// "Canvas/FillRect/tolvex" -> {"Canvas/FillRect", "tolvex"}; no slash: no case. A
+// benchmark that times itself has "/manual_time" after its name.
+bool SplitName(std::string name, std::string& key, std::string& impl) {
+  const std::string manual = "/manual_time";
+  if (name.size() > manual.size() && name.ends_with(manual)) name.resize(name.size() - manual.size());
   const auto slash = name.rfind('/');
   if (slash == std::string::npos) return false;
   key = name.substr(0, slash);
@@ -108,22 +111,21 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void TRatioReporter::RunInterleaved(const std::string& filter, int pairs, const std::string& tableFile) {
-  // The implementations of each case, ours first.
+  // The implementations of each case (name, benchmark), ours first.
   std::vector<std::string> cases;
-  std::map<std::string, std::vector<std::string>> impls;
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> impls;
   for (const std::string& name : ListBenchmarks(filter)) {
     std::string key, impl;
     if (!SplitName(name, key, impl)) key = name, impl = "";
     if (!impls.count(key)) cases.push_back(key);
     auto& list = impls[key];
-    list.insert(impl == kOurs ? list.begin() : list.end(), impl);
+    list.insert(impl == kOurs ? list.begin() : list.end(), {impl, name});
   }
   for (const std::string& key : cases) {
     const auto& list = impls[key];
-    const bool paired = list.size() > 1 && list.front() == kOurs;
+    const bool paired = list.size() > 1 && list.front().first == kOurs;
     for (int pair = 0; pair < (paired ? pairs : 1); ++pair)
-      for (const std::string& impl : list)
-        benchmark::RunSpecifiedBenchmarks(this, Exactly(impl.empty() ? key : key + "/" + impl));
+      for (const auto& impl : list) benchmark::RunSpecifiedBenchmarks(this, Exactly(impl.second));
   }
   const std::vector<TRow> rows = Summary();
   PrintSummary(rows);
