@@ -89,12 +89,20 @@ void MeasureStartup(benchmark::State& state, const std::vector<std::string>& arg
 // Both programs write "painted" on their standard output once the window is painted.
 const std::vector<std::string> kShowcase{TOLVEX_SHOWCASE_PROGRAM, "--quit-when-shown"};
 const std::vector<std::string> kPeer{TOLVEX_STARTUP_PEER};
+const std::vector<std::string> kPeerWithText{TOLVEX_STARTUP_PEER, "--with-text"};
 
 void BM_Startup(benchmark::State& state) { MeasureStartup(state, kShowcase, TStartupSpan::UntilPainted); }
 BENCHMARK(BM_Startup)->Name("Startup/FirstPaintedWindow/tolvex")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartupPeer(benchmark::State& state) { MeasureStartup(state, kPeer, TStartupSpan::UntilPainted); }
 BENCHMARK(BM_StartupPeer)->Name("Startup/FirstPaintedWindow/qtwidgets")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The bare window painting one line of text: what any first text costs.
+void BM_StartupPeerWithText(benchmark::State& state) { MeasureStartup(state, kPeerWithText, TStartupSpan::UntilPainted); }
+BENCHMARK(BM_StartupPeerWithText)
+    ->Name("Startup/FirstPaintedWindow/qtlabel")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same runs to their end: a bare window's Qt reads the font configuration only as
 // it ends, while the showcase reads it for the first text it measures.
