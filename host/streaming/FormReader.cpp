@@ -4,18 +4,47 @@
 
 namespace {
 
-class TFormReader {
+// Builds the components as the parser reads their description: each object is made
+// when its header is read and each property assigned as soon as it is read, so no tree
+// of the whole description is kept.
+class TFormReader : public TFormTextHandler {
  public:
   TFormReader(TComponent* root, const TClassInfo* rootClass) : FRoot(root) {
     FContext.Root = root;
     FContext.RootClass = rootClass;
   }
 
-  void ReadRoot(const TFormObject& object) {
-    Begin(FRoot);
-    if (!object.Name.empty()) FRoot->SetName(object.Name);
-    ReadBody(FRoot, FContext.RootClass, object);
+  void BeginObject(String name, String className, int line) override {
+    if (FOpen.empty()) {
+      Begin(FRoot);
+      if (!name.empty()) FRoot->SetName(name);
+      FOpen.push_back({FRoot, FContext.RootClass});
+      return;
+    }
+    const TClassInfo* info = TClassRegistry::Instance().Find(className);
+    if (info == nullptr) Fail(line, "Class " + className + " not found");
+    if (!info->Create) Fail(line, "Class " + className + " cannot be created");
+    TComponent* c = info->Create(FRoot);
+    Begin(c);
+    if (!name.empty()) c->SetName(name);
+    if (const TFieldBinder* field =
+            FContext.RootClass && !name.empty() ? FContext.RootClass->FindField(name) : nullptr)
+      (*field)(FRoot, c);
+    if (auto place = info->FindPlaceIn()) place(c, FOpen.back().Component);
+    FOpen.push_back({c, info});
   }
+
+  void Property(TFormProperty property) override {
+    try {
+      Assign(FOpen.back().Component, FOpen.back().Info, property);
+    } catch (const EFormError& e) {
+      const String message = e.Message();
+      if (message.rfind("Form description", 0) == 0) throw;
+      Fail(property.Line, message);
+    }
+  }
+
+  void EndObject() override { FOpen.pop_back(); }
 
   void Finish() {
     for (TComponent* c : FLoaded) c->Loaded();
@@ -23,6 +52,11 @@ class TFormReader {
   }
 
  private:
+  struct TOpenObject {
+    TComponent* Component;
+    const TClassInfo* Info;
+  };
+
   void Begin(TComponent* c) {
     c->SetComponentState(csLoading | csReading);
     FLoaded.push_back(c);
@@ -30,34 +64,6 @@ class TFormReader {
 
   [[noreturn]] static void Fail(int line, const String& what) {
     throw EFormError("Form description, line " + std::to_string(line) + ": " + what);
-  }
-
-  void ReadBody(TComponent* target, const TClassInfo* info, const TFormObject& object) {
-    for (const TFormProperty& p : object.Properties) {
-      try {
-        Assign(target, info, p);
-      } catch (const EFormError& e) {
-        const String message = e.Message();
-        if (message.rfind("Form description", 0) == 0) throw;
-        Fail(p.Line, message);
-      }
-    }
-    for (const TFormObject& child : object.Children) ReadChild(target, child);
-  }
-
-  void ReadChild(TComponent* enclosing, const TFormObject& object) {
-    const TClassInfo* info = TClassRegistry::Instance().Find(object.ClassName);
-    if (info == nullptr) Fail(object.Line, "Class " + object.ClassName + " not found");
-    if (!info->Create) Fail(object.Line, "Class " + object.ClassName + " cannot be created");
-    TComponent* c = info->Create(FRoot);
-    Begin(c);
-    if (!object.Name.empty()) c->SetName(object.Name);
-    if (const TFieldBinder* field = FContext.RootClass && !object.Name.empty()
-                                        ? FContext.RootClass->FindField(object.Name)
-                                        : nullptr)
-      (*field)(FRoot, c);
-    if (auto place = info->FindPlaceIn()) place(c, enclosing);
-    ReadBody(c, info, object);
   }
 
   // Follows a property path ("Font.Name", "Text.Strings") to its last part and assigns.
@@ -81,6 +87,7 @@ class TFormReader {
 
   TComponent* FRoot;
   TReadContext FContext;
+  std::vector<TOpenObject> FOpen;  // the objects whose `end` is still to come, outermost first
   std::vector<TComponent*> FLoaded;
 };
 
@@ -103,10 +110,8 @@ void WriteProperties(TObject* object, const TClassInfo* info, const String& pref
 }  // namespace
 
 void ReadForm(TComponent* root, const String& text) {
-  const TFormObject description = ParseFormText(text);
-  const TClassInfo* rootClass = TClassRegistry::Instance().ClassOf(root);
-  TFormReader reader(root, rootClass);
-  reader.ReadRoot(description);
+  TFormReader reader(root, TClassRegistry::Instance().ClassOf(root));
+  ParseFormText(text, reader);
   reader.Finish();
 }
 

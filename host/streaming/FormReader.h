@@ -8,7 +8,9 @@
 // object; its properties are assigned in stream order through its class's published
 // properties; events bind to the root's methods by name. csLoading is set on every
 // object meanwhile, and Loaded is called on each (root first, then in creation order)
-// when all are read. Errors raise EFormError naming the line and property.
+// when all are read. The text is read in one pass, each object made as its header is
+// read, so an error (EFormError, naming the line and property) leaves the objects
+// before it made and owned by `root`, as a failed property always did.
 void ReadForm(TComponent* root, const String& text);
 
 // The description of `component` and of everything it owns, storing each property only

@@ -346,17 +346,16 @@ class TLexer {
 
 class TParser {
  public:
-  explicit TParser(const String& text) : FLex(text) {}
+  TParser(const String& text, TFormTextHandler& handler) : FLex(text), FHandler(handler) {}
 
   // Objects and values nest at most this deep. A real window nests a handful of levels;
   // the bound keeps a hostile text from exhausting the stack of the recursive parser,
   // of the reader that follows the tree and of the tree's own destruction.
   static constexpr int kMaxDepth = 100;
 
-  TFormObject ParseRoot() {
-    TFormObject root = ParseObject();
+  void ParseRoot() {
+    ParseObject();
     if (FLex.Current().Kind != TToken::tkEnd) FLex.Fail("text after the last 'end'");
-    return root;
   }
 
  private:
@@ -392,31 +391,32 @@ class TParser {
     TParser& FParser;
   };
 
-  TFormObject ParseObject() {
+  void ParseObject() {
     const TNesting nesting(*this);
     if (!IsIdent("object") && !IsIdent("inherited") && !IsIdent("inline")) FLex.Fail("'object' expected");
-    TFormObject object;
-    object.Line = FLex.Take().Line;
+    const int line = FLex.Take().Line;
     if (FLex.Current().Kind != TToken::tkIdent) FLex.Fail("object name expected");
-    object.Name = FLex.Take().Text;
+    String name = std::move(FLex.Take().Text);
+    String className;
     if (IsSymbol(':')) {
       FLex.Take();
       if (FLex.Current().Kind != TToken::tkIdent) FLex.Fail("class name expected");
-      object.ClassName = FLex.Take().Text;
+      className = std::move(FLex.Take().Text);
     } else {  // "object TClass" without a name
-      object.ClassName = object.Name;
-      object.Name.clear();
+      className = std::move(name);
+      name.clear();
     }
+    FHandler.BeginObject(std::move(name), std::move(className), line);
     while (!IsIdent("end")) {
       if (FLex.Current().Kind == TToken::tkEnd) FLex.Fail("'end' expected");
       if (IsIdent("object") || IsIdent("inherited") || IsIdent("inline")) {
-        object.Children.push_back(ParseObject());
+        ParseObject();
       } else {
-        object.Properties.push_back(ParseProperty());
+        FHandler.Property(ParseProperty());
       }
     }
     FLex.Take();
-    return object;
+    FHandler.EndObject();
   }
 
   TFormProperty ParseProperty() {
@@ -499,12 +499,40 @@ class TParser {
   }
 
   TLexer FLex;
+  TFormTextHandler& FHandler;
   int FDepth = 0;
+};
+
+// Builds the tree of a description: each object goes into the one that encloses it.
+class TTreeBuilder : public TFormTextHandler {
+ public:
+  void BeginObject(String name, String className, int line) override {
+    TFormObject* object = FOpen.empty() ? &FRoot : &FOpen.back()->Children.emplace_back();
+    object->Name = std::move(name);
+    object->ClassName = std::move(className);
+    object->Line = line;
+    // Only the last child of an open object is open, so growing its parent's list of
+    // children never moves an object on this stack.
+    FOpen.push_back(object);
+  }
+  void Property(TFormProperty property) override { FOpen.back()->Properties.push_back(std::move(property)); }
+  void EndObject() override { FOpen.pop_back(); }
+
+  TFormObject FRoot;
+
+ private:
+  std::vector<TFormObject*> FOpen;
 };
 
 }  // namespace
 
-TFormObject ParseFormText(const String& text) { return TParser(text).ParseRoot(); }
+void ParseFormText(const String& text, TFormTextHandler& handler) { TParser(text, handler).ParseRoot(); }
+
+TFormObject ParseFormText(const String& text) {
+  TTreeBuilder builder;
+  ParseFormText(text, builder);
+  return std::move(builder.FRoot);
+}
 
 String FormatFormText(const TFormObject& object) {
   String out;

@@ -64,7 +64,20 @@ class EFormError : public Exception {
   using Exception::Exception;
 };
 
-// Parses a form description; EFormError names the line of a syntax error.
+// Receives the parts of a description in stream order while it is parsed: each object
+// from its header to its `end`, with its properties and its child objects between.
+class TFormTextHandler {
+ public:
+  virtual ~TFormTextHandler() = default;
+  virtual void BeginObject(String name, String className, int line) = 0;
+  virtual void Property(TFormProperty property) = 0;
+  virtual void EndObject() = 0;
+};
+
+// Parses a form description; EFormError names the line of a syntax error. The first
+// form hands each part to `handler` as soon as it is read, so a syntax error comes
+// after the parts before it; the second builds the whole tree first.
+void ParseFormText(const String& text, TFormTextHandler& handler);
 TFormObject ParseFormText(const String& text);
 // Writes an object tree back in the text format, indented by two spaces per level.
 String FormatFormText(const TFormObject& object);

@@ -160,6 +160,10 @@ TEST(FormReader, ErrorsNameTheLineAndTheProblem) {
        "Method 'Missing' not found"},
       {"object R: TGadgetRoot\n  object A: TStrayGadget\n    Size = 3\n  end\nend\n",
        "Class TStrayGadget is registered with the parent class TNoSuchParent, which is not registered"},
+      // Syntax errors after whole objects: those are made by then and go with the root.
+      {"object R: TGadgetRoot\n  object A: TGadget\n    Size = 3\n  end\n", "line 5: 'end' expected"},
+      {"object R: TGadgetRoot\n  object A: TGadget\n  end\nend\nobject S: TGadget\nend\n",
+       "line 5: text after the last 'end'"},
   };
   for (const Case& c : cases) {
     TGadgetRoot root(nullptr);
