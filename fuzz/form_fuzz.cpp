@@ -1,7 +1,9 @@
 // Fuzz target: arbitrary text through the form-description reader. The text is parsed;
 // what parses is written out and parsed again (the writer's text must read back to the
-// same text), then read into a fresh form with every registered class, as the showcase
-// reads its window. A refusal with one of the toolkit's exceptions is a fine answer.
+// same text). Then the text, whether it parsed or not, is read into a fresh form with
+// every registered class, as the showcase reads its window: the reader makes components
+// as it reads, so a syntax error comes with components already made. A refusal with one
+// of the toolkit's exceptions is a fine answer.
 #include <cstdlib>
 #include <string>
 
@@ -31,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     CheckRoundTrip(ParseFormText(text));
   } catch (const Exception&) {
-    return 0;
   }
   try {
     TForm form(nullptr);
