@@ -25,8 +25,8 @@ namespace {
 
 // Runs a program to its end and fails the benchmark when it does not end well. With
 // `output`, the program's standard output is read into it. Returns the seconds from
-// the start to the program's first line of output (`painted` below) or, without one,
-// to its end.
+// the start to the program's first line of output (`painted` below), or -1 when it
+// wrote none.
 double RunProgram(benchmark::State& state, const std::vector<std::string>& args, std::string* output = nullptr) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -55,13 +55,12 @@ double RunProgram(benchmark::State& state, const std::vector<std::string>& args,
   if (pipe[0] >= 0) close(pipe[0]);
   if (started != 0) {
     state.SkipWithError(("cannot start " + args[0]).c_str());
-    return 0;
+    return -1;
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  const auto end = std::chrono::steady_clock::now();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError((args[0] + " failed").c_str());
-  return std::chrono::duration<double>((firstLine != start ? firstLine : end) - start).count();
+  return firstLine != start ? std::chrono::duration<double>(firstLine - start).count() : -1;
 }
 
 // What a start-up run measures: the time until the program says its window is
@@ -73,7 +72,12 @@ enum class TStartupSpan { UntilPainted, WholeRun };
 void MeasureStartup(benchmark::State& state, const std::vector<std::string>& args, TStartupSpan span) {
   for (auto _ : state) {
     const double untilPainted = RunProgram(state, args);
-    if (span == TStartupSpan::UntilPainted) state.SetIterationTime(untilPainted);
+    if (span != TStartupSpan::UntilPainted) continue;
+    if (untilPainted < 0) {
+      state.SkipWithError((args[0] + " did not say when its window was painted").c_str());
+      break;
+    }
+    state.SetIterationTime(untilPainted);
   }
   if (span != TStartupSpan::UntilPainted) return;
   std::vector<std::string> measured{TOLVEX_PEAK_RSS};
