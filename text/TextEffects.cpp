@@ -100,7 +100,9 @@ void FitPanelFont(TCanvas* canvas, const std::vector<String>& lines, const TRect
 
 void PaintText(TCanvas* canvas, const TPanelTextBlock& block) {
   const int n = int(block.Text.size());
-  if (n == 0) return;
+  // Lines without text draw nothing, not even an outline: the font need not be made
+  // for them (a title panel starts with one empty line).
+  if (std::all_of(block.Text.begin(), block.Text.end(), [](const String& line) { return line.empty(); })) return;
   if (block.Font) canvas->SetFont(block.Font);
   const int savedBkMode = SetBkMode(canvas->Handle(), TRANSPARENT);
 
