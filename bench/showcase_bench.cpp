@@ -79,7 +79,7 @@ void MeasureStartup(benchmark::State& state, const std::vector<std::string>& arg
     }
     state.SetIterationTime(untilPainted);
   }
-  if (span != TStartupSpan::UntilPainted) return;
+  if (span != TStartupSpan::UntilPainted || state.error_occurred()) return;
   std::vector<std::string> measured{TOLVEX_PEAK_RSS};
   measured.insert(measured.end(), args.begin(), args.end());
   std::string output;
