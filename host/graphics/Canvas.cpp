@@ -183,6 +183,39 @@ TFillRows FillRows() {
   return fill;
 }
 
+// A fill larger than the second-level cache goes to memory, where a vector store first
+// reads the line it writes. The processor's string store writes whole lines without
+// reading them, as memset does, and so fills such a box in about half the time. Below
+// that size the vector stores into the cache are faster; short rows would pay the
+// string store's start on every row.
+constexpr std::size_t kStringFillBytes = std::size_t(1) << 20;
+constexpr std::size_t kStringFillRowPixels = 1024;
+
+bool FillsByString([[maybe_unused]] std::size_t n, [[maybe_unused]] int rows) {
+#if defined(__x86_64__)
+  return n >= kStringFillRowPixels && n * std::size_t(rows) * 4 >= kStringFillBytes;
+#else
+  return false;
+#endif
+}
+
+void FillRowsByString(std::uint32_t* first, std::ptrdiff_t stride, int rows, std::size_t n, std::uint32_t pixel) {
+#if defined(__x86_64__)
+  // Rows that follow each other without a gap are one run.
+  if (stride == std::ptrdiff_t(n)) {
+    n *= std::size_t(rows);
+    rows = 1;
+  }
+  for (; rows > 0; --rows, first += stride) {
+    void* out = first;
+    std::size_t count = n;
+    asm volatile("rep stosl" : "+D"(out), "+c"(count) : "a"(pixel) : "memory");
+  }
+#else
+  FillRows()(first, stride, rows, n, pixel);
+#endif
+}
+
 }  // namespace
 
 void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32_t pixel) {
@@ -195,7 +228,12 @@ void FillSpan(TSurface& s, const TRect& clip, int y, int x0, int x1, std::uint32
 
 void FillBox(TSurface& s, const TRect& clip, TRect box, std::uint32_t pixel) {
   if (!IntersectRect(box, box, clip)) return;
-  FillRows()(s.Row(box.Top) + box.Left, s.Stride, box.Height(), std::size_t(box.Width()), pixel);
+  const std::size_t n = std::size_t(box.Width());
+  std::uint32_t* const first = s.Row(box.Top) + box.Left;
+  if (FillsByString(n, box.Height()))
+    FillRowsByString(first, s.Stride, box.Height(), n, pixel);
+  else
+    FillRows()(first, s.Stride, box.Height(), n, pixel);
 }
 
 namespace {

@@ -69,6 +69,21 @@ TEST(CanvasFill, FillsOfEveryLengthAndAlignmentTouchOnlyTheirPixels) {
     }
 }
 
+TEST(CanvasFill, BoxesLargerThanTheCacheTouchOnlyTheirPixels) {
+  // Beyond the cache a fill goes by the processor's string store: whole rows as one run,
+  // or row by row where the box is narrower than the bitmap.
+  const TRect boxes[] = {Rect(0, 0, 1100, 1000), Rect(3, 2, 1097, 998), Rect(1, 0, 1100, 1000)};
+  for (const TRect& box : boxes) {
+    auto b = Surface(1100, 1000);
+    b->Canvas()->Brush()->SetColor(clRed);
+    b->Canvas()->FillRect(box);
+    int wrong = 0;
+    for (int y = 0; y < b->Height(); ++y)
+      for (int x = 0; x < b->Width(); ++x) wrong += (b->Canvas()->Pixels(x, y) == clRed) != PtInRect(box, Point(x, y));
+    EXPECT_EQ(wrong, 0) << box.Left << "," << box.Top << "," << box.Right << "," << box.Bottom;
+  }
+}
+
 TEST(CanvasFill, PolygonFillModeIsContextStateThatSaveDCKeeps) {
   // A pentagram drawn in one stroke: its middle is inside twice, empty by the alternate
   // rule and filled by the winding rule.
